@@ -1,0 +1,22 @@
+// Starts a sound cue by name; the one play operation of the game.
+#pragma once
+
+#include <string_view>
+
+namespace korv {
+
+// Where play requests go. The program uses the SDL back end; tests install a recording one.
+class CueBackend {
+public:
+    virtual ~CueBackend() = default;
+    virtual void play(std::string_view cueName) = 0;
+};
+
+// Starts the cue ("snd01" ... "snd07", any case) from its beginning and returns at once,
+// cutting off any cue still sounding. Tests no gate: callers test soundOn first.
+void PlayCue(std::string_view cueName);
+
+// Replaces the back end (nullptr restores the SDL one). The caller keeps ownership.
+void SetCueBackend(CueBackend* backend);
+
+}  // namespace korv
