@@ -1,0 +1,71 @@
+// The built-in pictures, drawn as rows of text ('#' filled) and laid out column-major at compile time.
+#include "game/Pictures.h"
+
+#include <cstddef>
+
+namespace korv {
+namespace {
+
+using Rows = const char* const[20];
+
+constexpr Picture400 FromRows(const Rows& rows) {
+    Picture400 cells{};
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 20; ++column)
+            cells[static_cast<std::size_t>(column * 20 + row)] = rows[row][column] == '#' ? 1 : 0;
+    return cells;
+}
+
+// First draft; to be refined until each is the only solution of its clues.
+constexpr Rows kHarrowFieldRows = {
+    "....................",
+    "..##................",
+    ".####.........###...",
+    "..##.........#####..",
+    "..............###...",
+    "....................",
+    "#.#.#.#.#.#.#.#.#.#.",
+    "####################",
+    "#.#.#.#.#.#.#.#.#.#.",
+    "#.#.#.#.#.#.#.#.#.#.",
+    "....................",
+    "##..##..##..##..##..",
+    "....................",
+    "..##..##..##..##..##",
+    "....................",
+    "##..##..##..##..##..",
+    "....................",
+    "..##..##..##..##..##",
+    "....................",
+    "####################",
+};
+
+constexpr Rows kQuillParadeRows = {
+    "..#....#....#....#..",
+    ".##...##...##...##..",
+    ".###..###..###..###.",
+    "####.####.####.####.",
+    "####.####.####.####.",
+    ".###..###..###..###.",
+    ".###..###..###..###.",
+    "..##...##...##...##.",
+    "..##...##...##...##.",
+    "..#....#....#....#..",
+    "..#....#....#....#..",
+    "..#....#....#....#..",
+    ".#....#....#....#...",
+    ".#....#....#....#...",
+    "#....#....#....#....",
+    "#....#....#....#....",
+    "....................",
+    "####################",
+    "#..................#",
+    "####################",
+};
+
+}  // namespace
+
+const Picture400 kHarrowFieldPicture = FromRows(kHarrowFieldRows);
+const Picture400 kQuillParadePicture = FromRows(kQuillParadeRows);
+
+}  // namespace korv
