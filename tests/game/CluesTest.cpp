@@ -38,9 +38,16 @@ std::array<std::int32_t, kBoardSide> ExpectedLine(const std::vector<std::int32_t
 
 std::array<std::int32_t, kBoardSide> LineOf(const std::array<std::int32_t, kCellCount>& table, int line) {
     std::array<std::int32_t, kBoardSide> slots{};
-    for (int slot = 0; slot < kBoardSide; ++slot) slots[static_cast<std::size_t>(slot)] = table[static_cast<std::size_t>(line * kBoardSide + slot)];
+    const auto first = table.begin() + line * kBoardSide;
+    std::copy(first, first + kBoardSide, slots.begin());
     return slots;
 }
+
+void SetCell(GameState& game, int column, int row, bool filled) {
+    game.solution[static_cast<std::size_t>(CellIndex(column, row))] = filled ? 1 : 0;
+}
+
+bool FilledAt(const LineCase& c, int index) { return c.cells[static_cast<std::size_t>(index)] == '#'; }
 
 // Stale clues from an earlier picture must not survive.
 GameState WithStaleClues() {
@@ -54,8 +61,7 @@ TEST(ComputeClues, ColumnsWalkUpFromTheBottomRow) {
     constexpr int column = 6;
     for (const LineCase& c : kLineCases) {
         GameState game = WithStaleClues();
-        for (int row = 0; row < kBoardSide; ++row)
-            game.solution[static_cast<std::size_t>(CellIndex(column, row))] = c.cells[static_cast<std::size_t>(row)] == '#';
+        for (int row = 0; row < kBoardSide; ++row) SetCell(game, column, row, FilledAt(c, row));
         ComputeClues(game);
         for (int line = 0; line < kBoardSide; ++line)
             EXPECT_EQ(LineOf(game.columnClues, line), line == column ? ExpectedLine(c.clues) : ExpectedLine({}))
@@ -67,8 +73,7 @@ TEST(ComputeClues, RowsWalkLeftFromTheRightColumn) {
     constexpr int row = 13;
     for (const LineCase& c : kLineCases) {
         GameState game = WithStaleClues();
-        for (int column = 0; column < kBoardSide; ++column)
-            game.solution[static_cast<std::size_t>(CellIndex(column, row))] = c.cells[static_cast<std::size_t>(column)] == '#';
+        for (int column = 0; column < kBoardSide; ++column) SetCell(game, column, row, FilledAt(c, column));
         ComputeClues(game);
         for (int line = 0; line < kBoardSide; ++line)
             EXPECT_EQ(LineOf(game.rowClues, line), line == row ? ExpectedLine(c.clues) : ExpectedLine({}))
@@ -91,9 +96,9 @@ TEST(ComputeClues, IgnoresTheBoard) {
 TEST(LabelClue, ReadsTheFamilyLineAndSlotOfTheLabelName) {
     GameState game;
     // Column 3 (label number 04) holds runs 1 and 2 from the top; rows 10 and 11 hold one cell each.
-    game.solution[static_cast<std::size_t>(CellIndex(3, 2))] = 1;
-    game.solution[static_cast<std::size_t>(CellIndex(3, 10))] = 1;
-    game.solution[static_cast<std::size_t>(CellIndex(3, 11))] = 1;
+    SetCell(game, 3, 2, true);
+    SetCell(game, 3, 10, true);
+    SetCell(game, 3, 11, true);
     ComputeClues(game);
     EXPECT_EQ(LabelClue(game, ClueFamily::Column, 4, 1), 2);
     EXPECT_EQ(LabelClue(game, ClueFamily::Column, 4, 2), 1);
@@ -107,7 +112,9 @@ TEST(LabelClue, ReadsTheFamilyLineAndSlotOfTheLabelName) {
 
 TEST(ClueText, DecimalDigitsOrNothingForZero) {
     ClueTextBuffer buffer{};
-    const std::pair<std::int32_t, std::string_view> cases[] = {{0, ""}, {1, "1"}, {9, "9"}, {10, "10"}, {20, "20"}, {3, "3"}, {0, ""}};
+    // A shorter text after a longer one shows whether only the written digits are taken.
+    const std::pair<std::int32_t, std::string_view> cases[] = {
+        {0, ""}, {1, "1"}, {9, "9"}, {10, "10"}, {20, "20"}, {3, "3"}, {0, ""}};
     for (const auto& [value, text] : cases) EXPECT_EQ(ClueText(value, buffer), text) << value;
 }
 

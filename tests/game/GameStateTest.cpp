@@ -37,7 +37,8 @@ TEST(PuzzleCatalogue, OffersTheTwoPicturesInOrder) {
     EXPECT_EQ(PuzzleCatalogue[1].title, "Quill parade");
     EXPECT_EQ(&PuzzleCatalogue[1].picture, &kQuillParadePicture);
     for (const PuzzleEntry& entry : PuzzleCatalogue)
-        EXPECT_TRUE(std::all_of(entry.picture.begin(), entry.picture.end(), [](std::int32_t v) { return v == 0 || v == 1; }))
+        EXPECT_TRUE(std::all_of(entry.picture.begin(), entry.picture.end(),
+                                [](std::int32_t v) { return v == 0 || v == 1; }))
             << entry.title;
 }
 
@@ -51,7 +52,8 @@ TEST(LoadSolution, SecondTitleReplacesEveryCell) {
 }
 
 TEST(LoadSolution, TitlesThatDifferByAByteChangeNothing) {
-    for (const std::string_view title : {"harrow field", "Harrow field ", " Harrow field", "", "Harrow", "QUILL PARADE"}) {
+    for (const std::string_view title :
+         {"harrow field", "Harrow field ", " Harrow field", "", "Harrow", "QUILL PARADE"}) {
         GameState fresh;
         fresh.LoadSolution(title);
         EXPECT_EQ(fresh.solution, Picture400{}) << '"' << title << '"';

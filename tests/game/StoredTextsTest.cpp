@@ -58,7 +58,8 @@ TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
 TEST(InfoLines, TheBlankLinesAreOneStoredText) {
     const std::string_view line8 = InfoLines[7];
     EXPECT_EQ(DecodeStoredText(line8), " ");
-    for (const int number : {10, 17, 21, 24}) EXPECT_EQ(InfoLines[static_cast<std::size_t>(number - 1)].data(), line8.data()) << number;
+    for (const std::size_t number : {10u, 17u, 21u, 24u})
+        EXPECT_EQ(InfoLines[number - 1].data(), line8.data()) << "line " << number;
 }
 
 // The readable forms must not reach the program file, only the complemented ones.
