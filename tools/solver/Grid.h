@@ -1,6 +1,7 @@
 // A rectangular grid of cells that are filled, blank or not yet decided, shared by the solver's parts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

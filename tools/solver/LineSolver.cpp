@@ -1,8 +1,8 @@
 // Line solving by two reachability sweeps over (cell, runs placed), one from each end.
 //
 // Each run is placed together with the blank that follows it; a virtual blank after the last
-// cell lets the final run end at the line's edge without a special case. A cell can then be
-// blank either as a skipped cell or as some run's trailing blank.
+// cell lets the final run end at the line's edge like any other. A cell can then be blank
+// either as a skipped cell or as some run's trailing blank.
 #include "tools/solver/LineSolver.h"
 
 #include <cstddef>

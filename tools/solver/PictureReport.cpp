@@ -5,8 +5,8 @@
 #include <iomanip>
 #include <vector>
 
+#include "game/Clues.h"
 #include "tools/solver/GridSolver.h"
-#include "tools/solver/Runs.h"
 #include "tools/solver/TextPicture.h"
 
 namespace korv {
@@ -19,8 +19,8 @@ int WriteClueLines(std::ostream& out, std::string_view heading, const std::vecto
     for (std::size_t i = 0; i < lines.size(); ++i) {
         out << std::setw(4) << i + 1 << " |";
         for (const int run : lines[i]) out << ' ' << run;
-        if (static_cast<int>(lines[i].size()) > kMaxRunsPerLine) {
-            out << "   <- " << lines[i].size() << " runs, at most " << kMaxRunsPerLine << " fit";
+        if (static_cast<int>(lines[i].size()) > kClueSlotsShown) {
+            out << "   <- " << lines[i].size() << " runs, at most " << kClueSlotsShown << " fit";
             ++tooLong;
         }
         out << '\n';
@@ -30,16 +30,18 @@ int WriteClueLines(std::ostream& out, std::string_view heading, const std::vecto
 
 }  // namespace
 
-bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture) {
-    const Clues clues = CluesOf(picture);
+bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture, const Clues& clues) {
     out << name << ": " << picture.width << " x " << picture.height << '\n';
     const int tooLong = WriteClueLines(out, "rows, top to bottom, runs left to right", clues.rows) +
                         WriteClueLines(out, "columns, left to right, runs top to bottom", clues.columns);
 
     const SolveResult result = Solve(clues);
     const auto undecided = std::count(result.lineSolved.cells.begin(), result.lineSolved.cells.end(), Cell::Unknown);
-    if (result.solutions == 1)
+    const bool isPicture = result.solutions == 1 && result.firstSolution == picture;
+    if (isPicture)
         out << "unique: the picture is the only solution of its clues\n";
+    else if (result.solutions == 1)
+        out << "NOT the picture: the clues' only solution differs from it:\n" << ToText(result.firstSolution);
     else if (result.solutions == 0)
         out << "NOT solvable: the clues contradict each other\n";
     else
@@ -49,8 +51,8 @@ bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& pi
     } else {
         out << "line solving leaves " << undecided << " cells undecided ('?'):\n" << ToText(result.lineSolved);
     }
-    if (tooLong > 0) out << "NOT fit: more than " << kMaxRunsPerLine << " runs in " << tooLong << " line(s)\n";
-    return result.solutions == 1 && tooLong == 0;
+    if (tooLong > 0) out << "NOT fit: more than " << kClueSlotsShown << " runs in " << tooLong << " line(s)\n";
+    return isPicture && tooLong == 0;
 }
 
 }  // namespace korv

@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "tools/solver/Grid.h"
+#include "tools/solver/Runs.h"
 
 namespace korv {
 
-// The board shows six clue numbers a line; a line with more would hide its first runs.
-inline constexpr int kMaxRunsPerLine = 6;
-
-// Writes the report and returns true when the picture is fit for the game: the only solution of
-// its own clues, and no line with more than kMaxRunsPerLine runs.
-bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture);
+// Writes the report and returns true when the picture is fit for the game: the clues, worked out
+// from it, have it as their only solution, and no line has more runs than the board shows.
+bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture, const Clues& clues);
 
 }  // namespace korv

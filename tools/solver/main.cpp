@@ -1,5 +1,4 @@
 // puzzle-solve: checks that pictures drawn as text rows, or the game's own, are fit to play.
-#include <array>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -7,21 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/Pictures.h"
+#include "game/Catalogue.h"
+#include "game/GameState.h"
+#include "tools/solver/GameClues.h"
 #include "tools/solver/PictureReport.h"
 #include "tools/solver/TextPicture.h"
 
 namespace {
-
-struct BuiltInPicture {
-    std::string_view title;
-    const korv::Picture400& cells;
-};
-
-const std::array kBuiltInPictures = {
-    BuiltInPicture{"Harrow field", korv::kHarrowFieldPicture},
-    BuiltInPicture{"Quill parade", korv::kQuillParadePicture},
-};
 
 constexpr std::string_view kUsage =
     "usage: puzzle-solve FILE...     check pictures drawn as text rows ('#' filled, '.' blank)\n"
@@ -46,9 +37,10 @@ int main(int argc, char** argv) {
     bool allFit = true;
     const std::string_view first = argv[1];
     if (first == "--built-in" && argc == 2) {
-        for (const BuiltInPicture& picture : kBuiltInPictures) {
-            allFit = korv::WritePictureReport(std::cout, picture.title, korv::FromColumnMajor(picture.cells, 20, 20)) &&
-                     allFit;
+        // The game's own clue code, so the check covers the numbers that players see.
+        for (const korv::PuzzleEntry& entry : korv::PuzzleCatalogue) {
+            const korv::Grid picture = korv::FromColumnMajor(entry.picture, korv::kBoardSide, korv::kBoardSide);
+            allFit = korv::WritePictureReport(std::cout, entry.title, picture, korv::GameCluesOf(entry.picture)) && allFit;
             std::cout << '\n';
         }
         return allFit ? 0 : 1;
@@ -59,7 +51,8 @@ int main(int argc, char** argv) {
     }
     for (int i = 1; i < argc; ++i) {
         try {
-            allFit = korv::WritePictureReport(std::cout, argv[i], ReadPictureFile(argv[i])) && allFit;
+            const korv::Grid picture = ReadPictureFile(argv[i]);
+            allFit = korv::WritePictureReport(std::cout, argv[i], picture, korv::CluesOf(picture)) && allFit;
             std::cout << '\n';
         } catch (const std::invalid_argument& error) {
             std::cerr << argv[i] << ": " << error.what() << '\n';
