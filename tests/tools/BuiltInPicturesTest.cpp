@@ -1,13 +1,15 @@
-// The game's two pictures: each the one solution of its own clues, with clues that fit the board.
+// The game's two pictures: each the one solution of the clues the game shows, which fit the board.
 #include "game/Pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
+#include "game/Clues.h"
+#include "game/GameState.h"
+#include "tools/solver/GameClues.h"
 #include "tools/solver/GridSolver.h"
-#include "tools/solver/PictureReport.h"
 #include "tools/solver/Runs.h"
 #include "tools/solver/TextPicture.h"
 
@@ -21,11 +23,11 @@ struct BuiltIn {
 
 TEST(BuiltInPictures, AreTheOnlySolutionOfTheirCluesAndFitTheBoard) {
     for (const BuiltIn& builtIn : {BuiltIn{"Harrow field", kHarrowFieldPicture}, BuiltIn{"Quill parade", kQuillParadePicture}}) {
-        const Grid picture = FromColumnMajor(builtIn.cells, 20, 20);
-        const Clues clues = CluesOf(picture);
-        for (std::size_t line = 0; line < 20; ++line) {
-            EXPECT_LE(clues.rows[line].size(), static_cast<std::size_t>(kMaxRunsPerLine)) << builtIn.title << " row " << line;
-            EXPECT_LE(clues.columns[line].size(), static_cast<std::size_t>(kMaxRunsPerLine)) << builtIn.title << " column " << line;
+        const Grid picture = FromColumnMajor(builtIn.cells, kBoardSide, kBoardSide);
+        const Clues clues = GameCluesOf(builtIn.cells);
+        for (std::size_t line = 0; line < kBoardSide; ++line) {
+            EXPECT_LE(clues.rows[line].size(), static_cast<std::size_t>(kClueSlotsShown)) << builtIn.title << " row " << line;
+            EXPECT_LE(clues.columns[line].size(), static_cast<std::size_t>(kClueSlotsShown)) << builtIn.title << " column " << line;
         }
         const SolveResult result = Solve(clues);
         EXPECT_EQ(result.solutions, 1) << builtIn.title << ", line solving leaves:\n" << ToText(result.lineSolved);

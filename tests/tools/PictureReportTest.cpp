@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/solver/Runs.h"
 #include "tools/solver/TextPicture.h"
 
 namespace korv {
@@ -27,10 +28,17 @@ TEST(PictureReport, GivesVerdictCluesAndOpenCells) {
     };
     for (const ReportCase& c : cases) {
         std::ostringstream out;
-        EXPECT_EQ(WritePictureReport(out, c.name, ParseTextPicture(c.rows)), c.fit) << c.name;
+        const Grid picture = ParseTextPicture(c.rows);
+        EXPECT_EQ(WritePictureReport(out, c.name, picture, CluesOf(picture)), c.fit) << c.name;
         for (const std::string& mention : c.mentions)
             EXPECT_NE(out.str().find(mention), std::string::npos) << c.name << " lacks \"" << mention << "\":\n" << out.str();
     }
+}
+
+TEST(PictureReport, RejectsCluesWhoseOnlySolutionIsAnotherPicture) {
+    std::ostringstream out;
+    EXPECT_FALSE(WritePictureReport(out, "shifted", ParseTextPicture("#.\n.."), CluesOf(ParseTextPicture(".#\n.."))));
+    EXPECT_NE(out.str().find("NOT the picture"), std::string::npos) << out.str();
 }
 
 }  // namespace
