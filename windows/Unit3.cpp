@@ -23,7 +23,9 @@ ui::ImageSource Asset(std::string_view name) {
     return [name]() -> const RgbImage& { return Picture(name); };
 }
 
-const ui::LabelStyle kCaptionStyle{.families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white};
+// Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
+const ui::LabelStyle kCaptionStyle{
+    .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
 
 }  // namespace
 

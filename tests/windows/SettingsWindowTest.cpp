@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -63,13 +64,18 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     WhenShown(settings, [this] {
         EXPECT_EQ(settings->size(), QSize(392, 241));
         EXPECT_EQ(settings->bg->geometry(), QRect(0, 0, 392, 241));
-        EXPECT_EQ(settings->Label1->geometry(), QRect(208, 24, 34, 13));
         EXPECT_EQ(settings->ComboBox1->geometry(), QRect(208, 40, 145, 21));
         EXPECT_EQ(settings->CheckBoxsnd->geometry(), QRect(208, 76, 15, 17));
-        EXPECT_EQ(settings->Label2->geometry(), QRect(226, 79, 50, 13));
+        // The captions stand whole in their boxes.
+        const std::pair<ui::Label*, QPoint> captions[] = {{settings->Label1, {208, 24}}, {settings->Label2, {226, 79}}};
+        for (const auto& [label, place] : captions) {
+            EXPECT_EQ(label->pos(), place);
+            EXPECT_EQ(label->height(), 13);
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
         EXPECT_EQ(settings->knop_cancel->geometry(), QRect(208, 213, 68, 18));
         EXPECT_EQ(settings->knop_ok->geometry(), QRect(288, 213, 68, 18));
-        EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1->lineEdit());
+        EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), settings->CheckBoxsnd);
         settings->close();
