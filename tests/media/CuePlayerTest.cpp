@@ -5,20 +5,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/media/DiskAudio.h"
 #include "tests/media/WaveFixture.h"
 
 namespace korv {
 namespace {
 
 using namespace std::chrono_literals;
-using Samples = std::vector<std::int16_t>;
+using test::Samples;
 
 // At the device's own format (16-bit mono 44100 Hz) a cue reaches the device unchanged, and
 // the two ramps show at every sample which cue is sounding and how far it has got.
@@ -42,9 +42,9 @@ protected:
         : output_(testing::TempDir() + "cue_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw"),
           waveA_(test::MakeWave(1, 44100, 16, test::S16Bytes(kCueA))),
           waveB_(test::MakeWave(1, 44100, 16, test::S16Bytes(kCueB))) {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+        test::UseDiskAudio(output_);
     }
+    ~CuePlayerOnDisk() override { std::remove(output_.c_str()); }
 
     std::vector<CueSource> sources() const { return {{"cuea", waveA_}, {"cueb", waveB_}}; }
 
@@ -53,18 +53,9 @@ protected:
         std::this_thread::sleep_for(50ms);  // lets the last buffer reach the file
     }
 
-    // Everything the device was given, less the silence before the first cue and after the last.
     Samples sounded(CuePlayer& player) const {
         player.close();
-        std::ifstream file(output_, std::ios::binary);
-        const std::vector<char> raw{std::istreambuf_iterator<char>(file), {}};
-        Samples all(raw.size() / 2);
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(raw[2 * i]) |
-                                               static_cast<std::uint8_t>(raw[2 * i + 1]) << 8);
-        const auto first = std::find_if(all.begin(), all.end(), [](std::int16_t s) { return s != 0; });
-        const auto last = std::find_if(all.rbegin(), all.rend(), [](std::int16_t s) { return s != 0; }).base();
-        return first < last ? Samples(first, last) : Samples{};
+        return test::SoundedSamples(output_);
     }
 
     std::string output_;
