@@ -54,7 +54,7 @@ CuePlayer::~CuePlayer() { close(); }
 
 bool CuePlayer::open() {
     if (audioStarted_) return ready();
-    // SDL would otherwise install SIGINT/SIGTERM handlers and keep the process from ending.
+    // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioStarted_ = true;

@@ -1,6 +1,8 @@
 // The play operation: requests go to an installed stand-in or to the SDL cue player.
 #include "media/PlayCue.h"
 
+#include <SDL.h>
+
 #include <thread>
 
 #include "media/CuePlayer.h"
@@ -15,7 +17,10 @@ public:
 
     void start() {
         if (opener_.joinable()) return;  // already opening or open
-        opener_ = std::thread([this] { player_.open(); });
+        opener_ = std::thread([this] {
+            player_.open();
+            SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) that it frees only for its own threads
+        });
     }
 
     void stop() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -142,6 +143,16 @@ TEST_F(CuePlayerOnDisk, LeavesOutAndLogsACueThatDoesNotParse) {
     EXPECT_FALSE(player.sounding());
     player.play("cuea");
     EXPECT_TRUE(player.sounding());
+}
+
+TEST_F(CuePlayerOnDisk, LeavesTheProcessSignalHandlersAlone) {
+    CuePlayer player(sources());
+    ASSERT_TRUE(player.open());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 TEST(CuePlayerWithoutDevice, DropsEveryRequestSilently) {
