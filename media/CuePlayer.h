@@ -27,7 +27,7 @@ public:
     // Slow (device discovery); may run on another thread while play() is already called.
     // False when there is no device; cues that do not parse are logged and left out.
     bool open();
-    // Stops the sound and releases the device and SDL audio.
+    // Stops the sound and releases the device and SDL audio. Not while open() is running.
     void close();
     bool ready() const { return ready_.load(std::memory_order_acquire); }
 
