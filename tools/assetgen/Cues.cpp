@@ -36,23 +36,21 @@ Samples DoubleKnock(std::size_t samples, double frequency, double ring, unsigned
     Track track = NewTrack(samples, kSmall);
     track.add(0.01, WoodBlock(frequency, ring, track.rate(), seed), 1.0);
     track.add(0.17, WoodBlock(frequency, ring, track.rate(), seed + 1), 0.7);
-    track.reverberate(1.1, 0.35);
-    return Finish(track, 0.85, 0.25);
+    track.reverberate(ring * 6, 0.3);
+    return Finish(track, 0.85, 0.3);
 }
 
-// The last help line reached: low knocks.
-Samples EndKnock() { return DoubleKnock(98200, 140, 0.12, 21); }
+// The last help line reached: low knocks on a hollow box that booms on.
+Samples EndKnock() { return DoubleKnock(98200, 120, 0.32, 21); }
 
-// The first help line reached: high knocks.
-Samples StartKnock() { return DoubleKnock(43355, 820, 0.05, 31); }
+// The first help line reached: high knocks on a small block.
+Samples StartKnock() { return DoubleKnock(43355, 820, 0.11, 31); }
 
 // Sound switched on: two bell strokes rising a fifth.
 Samples SoundOnChime() {
     Track track = NewTrack(39498, kSmall);
-    const double e6 = NoteFrequency(88);
-    const double b6 = NoteFrequency(95);
-    track.add(0.0, Bell({e6, 0.5}, track.rate()), 0.8);
-    track.add(0.12, Bell({b6, 0.6}, track.rate()), 1.0);
+    track.add(0.0, Bell({NoteFrequency(79), 0.4}, track.rate()), 0.8);   // G5
+    track.add(0.12, Bell({NoteFrequency(86), 0.5}, track.rate()), 1.0);  // D6
     track.reverberate(0.9, 0.25);
     return Finish(track, 0.75, 0.3);
 }
@@ -115,7 +113,7 @@ Samples WinFanfare() {
         track.add(2.4 + i * 0.05, Timpani(NoteFrequency(36), rate, 50 + i), 0.2 + 0.03 * i);
     }
     track.add(3.0, Timpani(NoteFrequency(36), rate, 70), 1.0);
-    track.add(3.0, Cymbal(3.5, rate, 71), 0.5);
+    track.add(3.0, Cymbal(3.5, rate, 71), 0.3);
     track.reverberate(1.6, 0.25);
     return Finish(track, 0.85, 0.6);
 }

@@ -1,4 +1,4 @@
-// Draws the medallion: rim, bevelled ring and a 5 x 5 grid showing a heart.
+// Draws the medallion: rim, bevelled ring and a small grid with a heart filled in.
 #include "tools/assetgen/Emblem.h"
 
 #include <array>
@@ -11,12 +11,15 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-constexpr std::array<const char*, 5> kHeart = {
-    ".X.X.",
-    "XXXXX",
-    "XXXXX",
-    ".XXX.",
-    "..X..",
+constexpr int kColumns = 7;
+constexpr int kRows = 6;
+constexpr std::array<const char*, kRows> kHeart = {
+    ".XX.XX.",
+    "XXXXXXX",
+    "XXXXXXX",
+    ".XXXXX.",
+    "..XXX..",
+    "...X...",
 };
 
 }  // namespace
@@ -48,23 +51,27 @@ void DrawEmblem(cairo_t* cr, double centreX, double centreY, double radius) {
     cairo_stroke(cr);
 
     // The grid: cream cells, dark brown where the heart is filled in.
-    const double side = radius * 1.02;
-    const double cell = side / 5;
-    const double gap = cell * 0.16;
-    const double left = centreX - side / 2;
-    const double top = centreY - side / 2;
-    SetSourceHex(cr, 0x5E3D22);
-    cairo_rectangle(cr, left - gap, top - gap, side + gap, side + gap);
+    const double cell = radius * 1.16 / kColumns;
+    const double gap = cell * 0.14;
+    const double left = centreX - cell * kColumns / 2;
+    const double top = centreY - cell * kRows / 2;
+    SetSourceHex(cr, 0xB08358);
+    cairo_rectangle(cr, left - gap, top - gap, cell * kColumns + gap, cell * kRows + gap);
     cairo_fill(cr);
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
             const bool filled = kHeart[row][column] == 'X';
-            SetSourceHex(cr, filled ? 0x8A5A32 : 0xF7EAD3);
             cairo_rectangle(cr, left + column * cell, top + row * cell, cell - gap, cell - gap);
-            cairo_fill(cr);
-            if (filled) {  // a lighter top edge gives each filled cell a little relief
-                SetSourceHex(cr, 0xB98457);
-                cairo_rectangle(cr, left + column * cell, top + row * cell, cell - gap, (cell - gap) * 0.25);
+            if (filled) {  // lit from the top left, like the tiles on the board
+                cairo_pattern_t* shade = cairo_pattern_create_linear(left + column * cell, top + row * cell,
+                                                                     left + (column + 1) * cell, top + (row + 1) * cell);
+                AddStopHex(shade, 0.0, 0x7A4A26);
+                AddStopHex(shade, 1.0, 0x3E220E);
+                cairo_set_source(cr, shade);
+                cairo_fill(cr);
+                cairo_pattern_destroy(shade);
+            } else {
+                SetSourceHex(cr, 0xFBF3E4);
                 cairo_fill(cr);
             }
         }

@@ -176,8 +176,8 @@ Samples PluckedBass(Note note, double rate) {
 Samples Bell(Note note, double rate) {
     // Inharmonic partials of a small struck bell.
     const std::array<Partial, 5> partials = {
-        {{1.0, 1.0, 0.8}, {2.0, 0.55, 0.5}, {2.76, 0.45, 0.35}, {5.40, 0.25, 0.18}, {8.93, 0.12, 0.09}}};
-    return Struck(note, rate, partials.data(), partials.size(), 1.2, 0.5);
+        {{1.0, 1.0, 0.45}, {2.0, 0.55, 0.3}, {2.76, 0.45, 0.22}, {5.40, 0.25, 0.12}, {8.93, 0.12, 0.06}}};
+    return Struck(note, rate, partials.data(), partials.size(), 1.2, 0.3);
 }
 
 Samples Brass(Note note, double rate) {
