@@ -80,17 +80,6 @@ void ClipOutQuiet(cairo_t* cr, int width, int height, const std::vector<QuietZon
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-// Feathered dark pads: several growing, faint rounded rectangles add up to a soft shadow.
-void DarkPads(cairo_t* cr, const std::vector<QuietZone>& quiet) {
-    for (const QuietZone& zone : quiet) {
-        for (int grow = 8; grow >= 0; grow -= 2) {
-            SetSourceHex(cr, 0x05030C, 0.16);
-            RoundedRectangle(cr, zone.x - grow, zone.y - grow, zone.width + 2 * grow, zone.height + 2 * grow, 4 + grow);
-            cairo_fill(cr);
-        }
-    }
-}
-
 void Vignette(cairo_t* cr, int width, int height) {
     const double cx = width / 2.0;
     const double cy = height / 2.0;
@@ -134,9 +123,9 @@ void DrawDarkGround(cairo_t* cr, int width, int height, unsigned seed, const std
         Glow(cr, random.range(0, width), random.range(0, height), random.range(0.35, 0.6) * std::max(width, height),
              0x3C2A78, 0.35);
     }
-    DarkPads(cr, quiet);
-    ClipOutQuiet(cr, width, height, quiet);
     Lattice(cr, width, height);
+    cairo_save(cr);
+    ClipOutQuiet(cr, width, height, quiet);
 
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const int scrolls = std::max(4, width * height / 9000);
@@ -155,6 +144,7 @@ void DrawDarkGround(cairo_t* cr, int width, int height, unsigned seed, const std
         DrawScroll(cr, tx, ty, radius * 0.7, angle + std::numbers::pi, random.range(1.0, 1.6), clockwise);
     }
     Sparkles(cr, width, height, random);
+    cairo_restore(cr);
     Vignette(cr, width, height);
     cairo_restore(cr);
 }

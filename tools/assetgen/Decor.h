@@ -7,7 +7,7 @@
 
 namespace korv {
 
-// A place where white text or a button will stand: no ornament there, and a soft dark pad under it.
+// A place where white text or a button will stand: no ornament is drawn there.
 struct QuietZone {
     double x, y, width, height;
 };

@@ -1,6 +1,8 @@
 // The main window's background: emblem, clue panels, the board's empty grid and the dark ground around them.
 #include "tools/assetgen/Artwork.h"
 
+#include <numbers>
+
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Decor.h"
 #include "tools/assetgen/Emblem.h"
@@ -68,6 +70,22 @@ void BoardFrameOrnament(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+// A warm glow and a soft shadow seat the emblem on the dark ground.
+void EmblemSetting(cairo_t* cr, double cx, double cy, double radius) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, radius, cx, cy, radius + 9);
+    AddStopHex(glow, 0.0, 0xE8C090, 0.35);
+    AddStopHex(glow, 1.0, 0xE8C090, 0.0);
+    cairo_arc(cr, cx, cy, radius + 9, 0, 2 * std::numbers::pi);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    for (int grow = 4; grow >= 0; --grow) {
+        SetSourceHex(cr, 0x000000, 0.12);
+        cairo_arc(cr, cx + 2, cy + 3, radius + grow * 0.6, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 RgbImage MakeMainBackground() {
@@ -76,6 +94,7 @@ RgbImage MakeMainBackground() {
     // The puzzle title and the three buttons.
     DrawDarkGround(cr, kSize, kSize, 1, {{96, 9, 250, 18}, {96, 320, 220, 18}});
     BoardFrameOrnament(cr);
+    EmblemSetting(cr, 46, 46, 40);
     DrawEmblem(cr, 46, 46, 40);
 
     CluePanel(cr, kBoard, kColumnPanelTop, kBoardEnd, kPanelNear, true);
