@@ -6,8 +6,8 @@
 namespace korv {
 namespace {
 
-constexpr WaveFormat kSmall{32000, 8};
-constexpr WaveFormat kFanfareFormat{44100, 16};
+constexpr WaveFormat kEightBit{32000, 8};
+constexpr WaveFormat kSixteenBit{44100, 16};
 
 Track NewTrack(std::size_t samples, WaveFormat format) { return Track(samples, format.sampleRate); }
 
@@ -19,21 +19,21 @@ Samples Finish(Track& track, double peak, double fadeOut) {
 
 // Filling a cell: a crisp, quick tick.
 Samples FillClick() {
-    Track track = NewTrack(2931, kSmall);
+    Track track = NewTrack(2931, kEightBit);
     track.add(0, Tick(0.092, 1.0, track.rate(), 11), 1.0);
     return Finish(track, 0.8, 0.03);
 }
 
 // Dotting a cell: the same gesture, duller and quieter.
 Samples DotClick() {
-    Track track = NewTrack(1979, kSmall);
+    Track track = NewTrack(1979, kEightBit);
     track.add(0, Tick(0.062, 0.25, track.rate(), 12), 1.0);
     return Finish(track, 0.45, 0.02);
 }
 
 // Two knocks on a hollow block, with the room ringing after them.
 Samples DoubleKnock(std::size_t samples, double frequency, double ring, unsigned seed) {
-    Track track = NewTrack(samples, kSmall);
+    Track track = NewTrack(samples, kEightBit);
     track.add(0.01, WoodBlock(frequency, ring, track.rate(), seed), 1.0);
     track.add(0.17, WoodBlock(frequency, ring, track.rate(), seed + 1), 0.7);
     track.reverberate(ring * 6, 0.3);
@@ -48,7 +48,7 @@ Samples StartKnock() { return DoubleKnock(43355, 820, 0.11, 31); }
 
 // Sound switched on: two bell strokes rising a fifth.
 Samples SoundOnChime() {
-    Track track = NewTrack(39498, kSmall);
+    Track track = NewTrack(39498, kEightBit);
     track.add(0.0, Bell({NoteFrequency(79), 0.4}, track.rate()), 0.8);   // G5
     track.add(0.12, Bell({NoteFrequency(86), 0.5}, track.rate()), 1.0);  // D6
     track.reverberate(0.9, 0.25);
@@ -57,7 +57,7 @@ Samples SoundOnChime() {
 
 // A new game: a bright marimba tune over a plucked bass, four bars at 120 beats a minute.
 Samples NewGameTune() {
-    Track track = NewTrack(263908, kSmall);
+    Track track = NewTrack(263908, kEightBit);
     constexpr double kBeat = 0.5;
     struct Step {
         int note;  // MIDI number
@@ -90,7 +90,7 @@ Samples NewGameTune() {
 
 // The picture is solved: a brass fanfare ending on a held chord with timpani and a cymbal.
 Samples WinFanfare() {
-    Track track = NewTrack(606172 / 2, kFanfareFormat);
+    Track track = NewTrack(303086, kSixteenBit);  // 606172 data bytes of 2-byte samples
     const double rate = track.rate();
     struct Call {
         double at;
@@ -122,13 +122,13 @@ Samples WinFanfare() {
 
 std::vector<Cue> MakeCues() {
     std::vector<Cue> cues;
-    cues.push_back({"snd01.wav", kSmall, FillClick()});
-    cues.push_back({"snd02.wav", kSmall, DotClick()});
-    cues.push_back({"snd03.wav", kSmall, EndKnock()});
-    cues.push_back({"snd04.wav", kSmall, StartKnock()});
-    cues.push_back({"snd05.wav", kSmall, NewGameTune()});
-    cues.push_back({"snd06.wav", kSmall, SoundOnChime()});
-    cues.push_back({"snd07.wav", kFanfareFormat, WinFanfare()});
+    cues.push_back({"snd01.wav", kEightBit, FillClick()});
+    cues.push_back({"snd02.wav", kEightBit, DotClick()});
+    cues.push_back({"snd03.wav", kEightBit, EndKnock()});
+    cues.push_back({"snd04.wav", kEightBit, StartKnock()});
+    cues.push_back({"snd05.wav", kEightBit, NewGameTune()});
+    cues.push_back({"snd06.wav", kEightBit, SoundOnChime()});
+    cues.push_back({"snd07.wav", kSixteenBit, WinFanfare()});
     return cues;
 }
 
