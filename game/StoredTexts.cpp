@@ -1,0 +1,61 @@
+// The stored texts, written readable here and complemented by the compiler.
+#include "game/StoredTexts.h"
+
+#include <algorithm>
+
+#include "game/StoredText.h"
+
+namespace korv {
+namespace {
+
+constexpr auto kCaptionBytes = StoreText<27>("Brannock's Korvanite puzzle");
+constexpr auto kVersionBytes = StoreText<13>("Version 1.0.0");
+constexpr auto kLink1Bytes = StoreText<25>("https://www.korvanite.org");
+constexpr auto kLink2Bytes = StoreText<35>("https://www.korvanite.org/feedback/");
+
+constexpr auto kBlankLine = StoreText<1>(" ");
+constexpr auto kHelp01 = StoreText<49>("Uncover the picture hidden in the 20 by 20 board.");
+constexpr auto kHelp02 = StoreText<49>("The numbers over each column and left of each row");
+constexpr auto kHelp03 = StoreText<44>("are the lengths of its runs of filled cells,");
+constexpr auto kHelp04 = StoreText<49>("in the line's own order, having one or more blank");
+constexpr auto kHelp05 = StoreText<46>("cells between two runs. The number next to the");
+constexpr auto kHelp06 = StoreText<49>("board belongs to the run nearest the board; empty");
+constexpr auto kHelp07 = StoreText<33>("clue places mean there is no run.");
+constexpr auto kHelp09 = StoreText<10>("How to win");
+constexpr auto kHelp11 = StoreText<49>("A left press fills a cell, or clears a full cell.");
+constexpr auto kHelp12 = StoreText<52>("A right press puts a dot on a cell (a note that this");
+constexpr auto kHelp13 = StoreText<49>("cell stays blank) or takes a dot away again. Dots");
+constexpr auto kHelp14 = StoreText<12>("never count.");
+constexpr auto kHelp15 = StoreText<47>("Fill every cell of the picture and no other one");
+constexpr auto kHelp16 = StoreText<21>("to complete the game.");
+constexpr auto kHelp18 = StoreText<45>("Settings chooses a puzzle and turns the sound");
+constexpr auto kHelp19 = StoreText<46>("on or off. A new choice starts an empty board.");
+constexpr auto kHelp20 = StoreText<18>("Info: this window.");
+constexpr auto kHelp22 = StoreText<9>("Have fun!");
+constexpr auto kHelp23 = StoreText<8>("Brannock");
+
+// Every stored text fits the decode buffer.
+static_assert(std::max({
+    kCaptionBytes.size(), kVersionBytes.size(), kLink1Bytes.size(), kLink2Bytes.size(), kBlankLine.size(),
+    kHelp01.size(), kHelp02.size(), kHelp03.size(), kHelp04.size(), kHelp05.size(), kHelp06.size(),
+    kHelp07.size(), kHelp09.size(), kHelp11.size(), kHelp12.size(), kHelp13.size(), kHelp14.size(),
+    kHelp15.size(), kHelp16.size(), kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp22.size(),
+    kHelp23.size()}) <= kLongestStoredText);
+
+}  // namespace
+
+constinit const std::string_view kStoredCaption = StoredView(kCaptionBytes);
+constinit const std::string_view kStoredVersion = StoredView(kVersionBytes);
+constinit const std::string_view kStoredLink1 = StoredView(kLink1Bytes);
+constinit const std::string_view kStoredLink2 = StoredView(kLink2Bytes);
+
+constinit const std::array<std::string_view, kHelpLineCount> InfoLines = {
+    StoredView(kHelp01), StoredView(kHelp02), StoredView(kHelp03), StoredView(kHelp04),
+    StoredView(kHelp05), StoredView(kHelp06), StoredView(kHelp07), StoredView(kBlankLine),
+    StoredView(kHelp09), StoredView(kBlankLine), StoredView(kHelp11), StoredView(kHelp12),
+    StoredView(kHelp13), StoredView(kHelp14), StoredView(kHelp15), StoredView(kHelp16),
+    StoredView(kBlankLine), StoredView(kHelp18), StoredView(kHelp19), StoredView(kHelp20),
+    StoredView(kBlankLine), StoredView(kHelp22), StoredView(kHelp23), StoredView(kBlankLine),
+};
+
+}  // namespace korv

@@ -1,0 +1,129 @@
+// Tests of the game state operations that set up a new game, and of the puzzle catalogue.
+#include "game/GameState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include "game/Catalogue.h"
+
+namespace korv {
+namespace {
+
+TEST(CellIndex, IsColumnMajor) {
+    EXPECT_EQ(CellIndex(3, 5), 65);
+    EXPECT_EQ(CellIndex(19, 0), 380);
+    EXPECT_EQ(CellIndex(19, 1), 381);
+}
+
+TEST(GameState, StartsWithNoGame) {
+    const GameState game;
+    EXPECT_TRUE(std::all_of(game.board.begin(), game.board.end(), [](CellState cell) { return cell == Empty; }));
+    EXPECT_TRUE(std::all_of(game.solution.begin(), game.solution.end(), [](std::int32_t v) { return v == 0; }));
+    EXPECT_EQ(game.correctMarks, 0);
+    EXPECT_EQ(game.wrongMarks, 0);
+    EXPECT_EQ(game.targetMarks, 0);
+    EXPECT_FALSE(game.puzzleStarted);
+    EXPECT_FALSE(game.soundOn);
+    EXPECT_TRUE(game.currentPuzzle.empty());
+}
+
+TEST(PuzzleCatalogue, OffersTheTwoPicturesInOrder) {
+    ASSERT_EQ(PuzzleCatalogue.size(), 2u);
+    EXPECT_EQ(PuzzleCatalogue[0].title, "Harrow field");
+    EXPECT_EQ(&PuzzleCatalogue[0].picture, &kHarrowFieldPicture);
+    EXPECT_EQ(PuzzleCatalogue[1].title, "Quill parade");
+    EXPECT_EQ(&PuzzleCatalogue[1].picture, &kQuillParadePicture);
+    for (const PuzzleEntry& entry : PuzzleCatalogue)
+        EXPECT_TRUE(std::all_of(entry.picture.begin(), entry.picture.end(),
+                                [](std::int32_t v) { return v == 0 || v == 1; }))
+            << entry.title;
+}
+
+TEST(LoadSolution, SecondTitleReplacesEveryCell) {
+    ASSERT_NE(kHarrowFieldPicture, kQuillParadePicture);
+    GameState game;
+    game.LoadSolution("Harrow field");
+    EXPECT_EQ(game.solution, kHarrowFieldPicture);
+    game.LoadSolution("Quill parade");
+    EXPECT_EQ(game.solution, kQuillParadePicture);
+}
+
+TEST(LoadSolution, TitlesThatDifferByAByteChangeNothing) {
+    for (const std::string_view title :
+         {"harrow field", "Harrow field ", " Harrow field", "", "Harrow", "QUILL PARADE"}) {
+        GameState fresh;
+        fresh.LoadSolution(title);
+        EXPECT_EQ(fresh.solution, Picture400{}) << '"' << title << '"';
+
+        GameState played;
+        played.LoadSolution("Harrow field");
+        played.LoadSolution(title);
+        EXPECT_EQ(played.solution, kHarrowFieldPicture) << '"' << title << '"';
+    }
+}
+
+TEST(LoadSolution, UnmatchedTitleReplaysThePreviousPicture) {
+    GameState game;
+    const auto newGame = [&game](std::string_view title) {
+        game.ResetCounters();
+        game.LoadSolution(title);
+        game.ClearBoard();
+        game.CountTargetMarks();
+    };
+    newGame("Harrow field");
+    const auto target = game.targetMarks;
+    game.board[7] = Full;
+    game.correctMarks = 1;
+    newGame("Typed text");
+    EXPECT_EQ(game.solution, kHarrowFieldPicture);
+    EXPECT_EQ(game.targetMarks, target);
+    EXPECT_EQ(game.board[7], Empty);
+    EXPECT_EQ(game.correctMarks, 0);
+}
+
+TEST(CountTargetMarks, CountsCellsExactlyOne) {
+    GameState game;
+    game.targetMarks = 99;
+    game.CountTargetMarks();
+    EXPECT_EQ(game.targetMarks, 0);
+
+    game.solution[0] = 1;
+    game.solution[CellIndex(19, 19)] = 1;
+    game.solution[CellIndex(4, 7)] = 1;
+    game.solution[CellIndex(5, 7)] = 2;
+    game.solution[CellIndex(6, 7)] = -1;
+    game.CountTargetMarks();
+    EXPECT_EQ(game.targetMarks, 3);
+}
+
+TEST(ClearBoard, EmptiesEveryCellAndKeepsTheCounters) {
+    GameState game;
+    game.board[0] = Full;
+    game.board[CellIndex(10, 3)] = Dot;
+    game.board[CellIndex(19, 19)] = Full;
+    game.correctMarks = 1;
+    game.wrongMarks = 1;
+    game.targetMarks = 5;
+    game.ClearBoard();
+    EXPECT_TRUE(std::all_of(game.board.begin(), game.board.end(), [](CellState cell) { return cell == Empty; }));
+    EXPECT_EQ(game.correctMarks, 1);
+    EXPECT_EQ(game.wrongMarks, 1);
+    EXPECT_EQ(game.targetMarks, 5);
+}
+
+TEST(ResetCounters, ZeroesAllThree) {
+    GameState game;
+    game.correctMarks = 3;
+    game.wrongMarks = 2;
+    game.targetMarks = 8;
+    game.ResetCounters();
+    EXPECT_EQ(game.correctMarks, 0);
+    EXPECT_EQ(game.wrongMarks, 0);
+    EXPECT_EQ(game.targetMarks, 0);
+}
+
+}  // namespace
+}  // namespace korv

@@ -1,0 +1,82 @@
+// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "game/Catalogue.h"
+#include "game/Clues.h"
+#include "game/Marking.h"
+#include "game/StoredText.h"
+#include "game/StoredTexts.h"
+#include "windows/InfoScroller.h"
+#include "windows/WinAnimation.h"
+
+namespace {
+
+long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+namespace korv {
+namespace {
+
+class SilentEffects final : public PressEffects {
+public:
+    void playCue(const char*) override {}
+    void drawCell(int, int, CellState) override {}
+    void showWinWindow() override {}
+};
+
+TEST(Play, AllocatesNothing) {
+    GameState game;
+    SilentEffects effects;
+    InfoScroller scroller;
+    WinAnimation animation;
+    StoredTextBuffer text{};
+    ClueTextBuffer clue{};
+    std::size_t decoded = 0;
+
+    const long before = allocations;
+    for (const std::string_view title : kPuzzleTitles) {
+        game.ResetCounters();
+        game.LoadSolution(title);
+        game.ClearBoard();
+        game.CountTargetMarks();
+        for (int y = 80; y < 330; y += 3)
+            for (int x = 80; x < 330; x += 3) Press(game, static_cast<Button>((x + y) % 3), x, y, effects);
+        ComputeClues(game);
+        for (int line = 1; line <= kBoardSide; ++line)
+            for (int slot = 1; slot <= kClueSlotsShown; ++slot)
+                decoded += ClueText(LabelClue(game, ClueFamily::Column, line, slot), clue).size();
+    }
+    scroller.ClickDown(true);
+    for (int tick = 0; tick < 200; ++tick) {
+        scroller.Tick();
+        animation.Tick();
+        for (const int line : scroller.labelLine)
+            decoded += DecodeStoredText(InfoLines[static_cast<std::size_t>(line - 1)], text).size();
+    }
+    decoded += DecodeStoredText(kStoredCaption, text).size();
+    const long during = allocations - before;
+
+    EXPECT_EQ(during, 0);
+    EXPECT_GT(decoded, 0u);
+    const long probe = allocations;
+    ::operator delete(::operator new(16));
+    EXPECT_EQ(allocations - probe, 1) << "the counting operator new is not in use";
+}
+
+}  // namespace
+}  // namespace korv

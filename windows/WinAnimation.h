@@ -1,0 +1,29 @@
+// The win window's five-frame animation as plain logic: which of Image1..Image5 is up.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace korv {
+
+inline constexpr int kWinFrameCount = 5;
+
+struct FrameChange {
+    int shown;   // image number 1..5, to be made visible first
+    int hidden;  // image number 1..5, hidden after it, so a frame is up at every moment
+};
+
+struct WinAnimation {
+    std::int32_t nextFrame = 0;
+    // Index 0 is `Image1`, the frame up at creation.
+    std::array<bool, kWinFrameCount> frameVisible = {true, false, false, false, false};
+
+    // One 400 ms step; nothing to apply on the very first one, which only starts the cycle at frame 1.
+    std::optional<FrameChange> Tick();
+};
+
+// The program's one animation, running whether the window is shown or not; tests make their own.
+WinAnimation& Animation();
+
+}  // namespace korv
