@@ -2,6 +2,7 @@
 #include "game/Unit1.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,9 @@ namespace korv {
 namespace {
 
 constexpr int kBoardOrigin = 96;
+constexpr int kCellPitch = 11;
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.
 constexpr std::size_t kTitleCapacity = 256;
-constexpr int kCellPitch = 11;
 
 // The chooser's text as bytes, kept between paints.
 std::string& ChooserBytes() {
