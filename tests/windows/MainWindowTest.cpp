@@ -65,7 +65,8 @@ protected:
     }
 
     ui::Label* ClueLabel(const char* family, int line, int slot) {
-        return puzzlemain->findChild<ui::Label*>(QString::asprintf("%s%02dx%02d", family, line, slot));
+        return puzzlemain->findChild<ui::Label*>(QString::asprintf("%s%02dx%02d", family, line, slot),
+                                                 Qt::FindDirectChildrenOnly);
     }
 
     void Paint(const char* chooserText) {
@@ -115,7 +116,8 @@ TEST_F(MainWindow, ControlsStandAtTheirPlacesInStackingOrder) {
     }
     EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
     EXPECT_EQ(puzzlemain->pos(), QPoint(225, 94));
-    EXPECT_EQ(puzzlemain->findChildren<ui::Label*>(QRegularExpression("^(bov|zyk)\\d\\dx\\d\\d$")).size(), 240);
+    const QRegularExpression clueName("^(bov|zyk)\\d\\dx\\d\\d$");
+    EXPECT_EQ(puzzlemain->findChildren<ui::Label*>(clueName, Qt::FindDirectChildrenOnly).size(), 240);
 }
 
 TEST_F(MainWindow, FirstPaintSetsUpTheFirstPuzzle) {
