@@ -1,0 +1,39 @@
+// The game's two pictures: each the one solution of the clues the game shows, which fit the board.
+#include "game/Pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "game/Clues.h"
+#include "game/GameState.h"
+#include "tools/solver/GameClues.h"
+#include "tools/solver/GridSolver.h"
+#include "tools/solver/Runs.h"
+#include "tools/solver/TextPicture.h"
+
+namespace korv {
+namespace {
+
+struct BuiltIn {
+    std::string title;
+    const Picture400& cells;
+};
+
+TEST(BuiltInPictures, AreTheOnlySolutionOfTheirCluesAndFitTheBoard) {
+    for (const BuiltIn& builtIn : {BuiltIn{"Harrow field", kHarrowFieldPicture}, BuiltIn{"Quill parade", kQuillParadePicture}}) {
+        const Grid picture = FromColumnMajor(builtIn.cells, kBoardSide, kBoardSide);
+        const Clues clues = GameCluesOf(builtIn.cells);
+        for (std::size_t line = 0; line < kBoardSide; ++line) {
+            EXPECT_LE(clues.rows[line].size(), static_cast<std::size_t>(kClueSlotsShown)) << builtIn.title << " row " << line;
+            EXPECT_LE(clues.columns[line].size(), static_cast<std::size_t>(kClueSlotsShown)) << builtIn.title << " column " << line;
+        }
+        const SolveResult result = Solve(clues);
+        EXPECT_EQ(result.solutions, 1) << builtIn.title << ", line solving leaves:\n" << ToText(result.lineSolved);
+        EXPECT_EQ(ToText(result.firstSolution), ToText(picture)) << builtIn.title;
+    }
+}
+
+}  // namespace
+}  // namespace korv
