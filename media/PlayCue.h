@@ -16,6 +16,18 @@ public:
 // cutting off any cue still sounding. Tests no gate: callers test soundOn first.
 void PlayCue(std::string_view cueName);
 
+// Opens the audio device on a background thread, so that the first paint does not wait for
+// device discovery. Cues requested before it is open, or when there is no device, are dropped
+// without a message. Called once at program start.
+void StartAudio();
+
+// Waits for the opening thread and releases the device. Called at exit; also done by a static
+// destructor when forgotten. StartAudio may be called again afterwards.
+void StopAudio();
+
+// Whether the device is open and play requests sound.
+bool AudioReady();
+
 // Replaces the back end (nullptr restores the SDL one). The caller keeps ownership.
 void SetCueBackend(CueBackend* backend);
 

@@ -1,0 +1,72 @@
+// BMP decoding: header fields are checked against the bytes given before any pixel is read.
+#include "media/BmpDecoder.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace korv {
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) {
+    return static_cast<std::int32_t>(U32(b, at));
+}
+
+DecodedPicture Failure(std::string reason) {
+    return DecodedPicture{RgbImage{}, "BMP: " + std::move(reason)};
+}
+
+}  // namespace
+
+DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kHeadersSize) return Failure("too short for its headers");
+    if (bytes[0] != 'B' || bytes[1] != 'M') return Failure("no BM signature");
+    const std::uint64_t fileSize = U32(bytes, 2);
+    const std::uint64_t pixelOffset = U32(bytes, 10);
+    if (U32(bytes, 14) != kInfoHeaderSize) return Failure("information header is not 40 bytes");
+    const std::int32_t width = I32(bytes, 18);
+    const std::int32_t height = I32(bytes, 22);
+    if (U16(bytes, 26) != 1) return Failure("plane count is not 1");
+    if (U16(bytes, 28) != 24) return Failure("not 24 bits per pixel");
+    if (U32(bytes, 30) != 0) return Failure("compressed");
+    const std::uint64_t declaredImageSize = U32(bytes, 34);
+
+    // A negative height would mean top-down rows, which the game's bitmaps never use.
+    if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
+        return Failure("size " + std::to_string(width) + " x " + std::to_string(height) + " out of range");
+    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
+    const std::uint64_t pixelBytes = stride * static_cast<std::uint64_t>(height);
+    if (fileSize > bytes.size()) return Failure("file size beyond the bytes given");
+    if (pixelOffset < kHeadersSize) return Failure("pixels overlap the headers");
+    if (declaredImageSize != 0 && declaredImageSize < pixelBytes) return Failure("image size too small");
+    if (pixelOffset + pixelBytes > fileSize || pixelOffset + declaredImageSize > fileSize)
+        return Failure("pixels beyond the end of the file");
+
+    DecodedPicture result;
+    RgbImage& image = result.image;
+    image.width = width;
+    image.height = height;
+    image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* bgr = bytes.data() + pixelOffset + stride * static_cast<std::uint64_t>(height - 1 - y);
+        std::uint8_t* rgb = image.rgb.data() + static_cast<std::size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x, bgr += 3, rgb += 3) {
+            rgb[0] = bgr[2];
+            rgb[1] = bgr[1];
+            rgb[2] = bgr[0];
+        }
+    }
+    return result;
+}
+
+}  // namespace korv

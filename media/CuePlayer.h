@@ -1,0 +1,60 @@
+// Plays sound cues, one at a time, on SDL's default audio device.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korv {
+
+// One cue the player can sound: its name and its complete RIFF WAVE file.
+struct CueSource {
+    std::string name;
+    std::span<const std::uint8_t> wave;
+};
+
+class CuePlayer {
+public:
+    explicit CuePlayer(std::vector<CueSource> sources);
+    ~CuePlayer();
+    CuePlayer(const CuePlayer&) = delete;
+    CuePlayer& operator=(const CuePlayer&) = delete;
+
+    // Starts SDL audio, opens the default device and converts every cue to its format.
+    // Slow (device discovery); may run on another thread while play() is already called.
+    // False when there is no device; cues that do not parse are logged and left out.
+    bool open();
+    // Stops the sound and releases the device and SDL audio. Not while open() is running.
+    void close();
+    bool ready() const { return ready_.load(std::memory_order_acquire); }
+
+    // Starts the named cue (any case) from its beginning, cutting off the one sounding.
+    // Dropped while the device is not open; an unknown name changes nothing.
+    void play(std::string_view name);
+    // Whether a cue is still being handed to the device.
+    bool sounding();
+
+private:
+    struct Cue {
+        std::string name;
+        std::vector<std::uint8_t> samples;  // in the device's format
+    };
+
+    void convertCues();
+    static void fill(void* self, std::uint8_t* stream, int length);
+
+    std::vector<CueSource> sources_;
+    std::vector<Cue> cues_;  // fixed while the device is open
+    std::uint32_t device_ = 0;
+    bool audioStarted_ = false;
+    std::atomic<bool> ready_{false};
+
+    // Owned by the device's callback; changed by play() under the device lock.
+    const Cue* playing_ = nullptr;
+    std::size_t position_ = 0;
+};
+
+}  // namespace korv

@@ -1,0 +1,30 @@
+// Reads a sound cue stored as a RIFF WAVE file of uncompressed PCM.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace korv {
+
+struct WaveFormat {
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;       // frames per second
+    std::uint16_t bitsPerSample = 0;    // 8 (unsigned) or 16 (signed, little-endian)
+    std::uint16_t blockAlign = 0;       // bytes per frame
+    std::uint32_t bytesPerSecond = 0;
+};
+
+struct WaveCue {
+    WaveFormat format;
+    std::span<const std::uint8_t> samples;  // the data chunk, inside the bytes given
+    std::string error;                      // empty on success
+
+    bool ok() const { return error.empty(); }
+};
+
+// Accepts exactly "RIFF" size "WAVE", a 16-byte "fmt " chunk with format tag 1, and one
+// "data" chunk with its pad byte when odd, the RIFF size counting all of it.
+WaveCue ReadWave(std::span<const std::uint8_t> bytes);
+
+}  // namespace korv

@@ -1,0 +1,171 @@
+// CuePlayer through SDL's disk audio driver: what reaches the device, sample for sample.
+#include "media/CuePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/media/DiskAudio.h"
+#include "tests/media/WaveFixture.h"
+
+namespace korv {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Samples;
+
+// At the device's own format (16-bit mono 44100 Hz) a cue reaches the device unchanged, and
+// the two ramps show at every sample which cue is sounding and how far it has got.
+Samples Ramp(int length, int step) {
+    Samples s(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) s[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(step * (i + 1));
+    return s;
+}
+const Samples kCueA = Ramp(22050, 1);  // 0.5 s, rising from 1
+const Samples kCueB = Ramp(4410, -1);  // 0.1 s, falling from -1
+
+Samples Concat(const Samples& a, const Samples& b) {
+    Samples all = a;
+    all.insert(all.end(), b.begin(), b.end());
+    return all;
+}
+
+class CuePlayerOnDisk : public testing::Test {
+protected:
+    CuePlayerOnDisk()
+        : output_(testing::TempDir() + "cue_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw"),
+          waveA_(test::MakeWave(1, 44100, 16, test::S16Bytes(kCueA))),
+          waveB_(test::MakeWave(1, 44100, 16, test::S16Bytes(kCueB))) {
+        test::UseDiskAudio(output_);
+    }
+    ~CuePlayerOnDisk() override { std::remove(output_.c_str()); }
+
+    std::vector<CueSource> sources() const { return {{"cuea", waveA_}, {"cueb", waveB_}}; }
+
+    static void waitUntilSilent(CuePlayer& player) {
+        for (int i = 0; i < 500 && player.sounding(); ++i) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(50ms);  // lets the last buffer reach the file
+    }
+
+    Samples sounded(CuePlayer& player) const {
+        player.close();
+        return test::SoundedSamples(output_);
+    }
+
+    std::string output_;
+    std::vector<std::uint8_t> waveA_, waveB_;
+};
+
+TEST_F(CuePlayerOnDisk, PlaysACueFoundInAnyCaseToItsEnd) {
+    CuePlayer player(sources());
+    ASSERT_TRUE(player.open());
+    player.play("CueA");
+    EXPECT_TRUE(player.sounding());
+    waitUntilSilent(player);
+    EXPECT_EQ(sounded(player), kCueA);
+}
+
+TEST_F(CuePlayerOnDisk, NewCueCutsTheSoundingOneAtOnce) {
+    CuePlayer player(sources());
+    ASSERT_TRUE(player.open());
+    player.play("cuea");
+    std::this_thread::sleep_for(150ms);
+    player.play("cueb");
+    waitUntilSilent(player);
+
+    const Samples out = sounded(player);
+    const auto cut = std::find_if(out.begin(), out.end(), [](std::int16_t s) { return s < 0; });
+    const auto heardOfA = static_cast<std::size_t>(cut - out.begin());
+    EXPECT_GT(heardOfA, 0u);
+    EXPECT_LT(heardOfA, kCueA.size());
+    EXPECT_EQ(out, Concat(Samples(kCueA.begin(), kCueA.begin() + static_cast<std::ptrdiff_t>(heardOfA)), kCueB));
+}
+
+TEST_F(CuePlayerOnDisk, SameCueAgainRestartsIt) {
+    CuePlayer player(sources());
+    ASSERT_TRUE(player.open());
+    player.play("cuea");
+    std::this_thread::sleep_for(150ms);
+    player.play("cuea");
+    waitUntilSilent(player);
+
+    const Samples out = sounded(player);
+    const auto restart = std::find(out.begin() + 1, out.end(), kCueA.front());
+    const auto heardBefore = static_cast<std::size_t>(restart - out.begin());
+    EXPECT_LT(heardBefore, kCueA.size());
+    EXPECT_EQ(out, Concat(Samples(kCueA.begin(), kCueA.begin() + static_cast<std::ptrdiff_t>(heardBefore)), kCueA));
+}
+
+TEST_F(CuePlayerOnDisk, UnknownNamePlaysNothingAndCutsNothing) {
+    CuePlayer player(sources());
+    ASSERT_TRUE(player.open());
+    player.play("nosuch");
+    EXPECT_FALSE(player.sounding());
+    player.play("cuea");
+    std::this_thread::sleep_for(100ms);
+    player.play("cue");
+    waitUntilSilent(player);
+    EXPECT_EQ(sounded(player), kCueA);
+}
+
+TEST_F(CuePlayerOnDisk, ConvertsEightBitCuesToTheDeviceRate) {
+    // 0.1 s of unsigned 8-bit at 32000 Hz, a constant level half way up: 16384 at 16 bits.
+    const std::vector<std::uint8_t> wave = test::MakeWave(1, 32000, 8, std::vector<std::uint8_t>(3200, 0xC0));
+    CuePlayer player({{"level", wave}});
+    ASSERT_TRUE(player.open());
+    player.play("level");
+    waitUntilSilent(player);
+
+    const Samples out = sounded(player);
+    EXPECT_NEAR(static_cast<double>(out.size()), 4410.0, 64.0);
+    for (std::size_t i = out.size() / 10; i < out.size() * 9 / 10; ++i) ASSERT_NEAR(out[i], 16384, 160) << i;
+}
+
+TEST_F(CuePlayerOnDisk, LeavesOutAndLogsACueThatDoesNotParse) {
+    const std::vector<std::uint8_t> cut(waveB_.begin(), waveB_.end() - 2);
+    CuePlayer player({{"cuea", waveA_}, {"broken", cut}});
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(player.open());
+    const std::string log = testing::internal::GetCapturedStderr();  // the disk driver adds its own lines
+    const auto first = log.find("cue ");
+    EXPECT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find("cue ", first + 1), std::string::npos) << log;
+    EXPECT_NE(log.find("cue broken: "), std::string::npos) << log;
+
+    player.play("broken");
+    EXPECT_FALSE(player.sounding());
+    player.play("cuea");
+    EXPECT_TRUE(player.sounding());
+}
+
+TEST_F(CuePlayerOnDisk, LeavesTheProcessSignalHandlersAlone) {
+    CuePlayer player(sources());
+    ASSERT_TRUE(player.open());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
+}
+
+TEST(CuePlayerWithoutDevice, DropsEveryRequestSilently) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    const std::vector<std::uint8_t> wave = test::MakeWave(1, 44100, 16, test::S16Bytes(kCueA));
+    CuePlayer player({{"cuea", wave}});
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(player.open());
+    player.play("cuea");
+    EXPECT_FALSE(player.sounding());
+    player.close();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace korv

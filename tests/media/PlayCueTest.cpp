@@ -1,0 +1,68 @@
+// PlayCue: stand-in back ends, the embedded cues through SDL, and quiet failure without a device.
+#include "media/PlayCue.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/media/DiskAudio.h"
+
+namespace korv {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Recorder : public CueBackend {
+public:
+    void play(std::string_view cueName) override { names.emplace_back(cueName); }
+    std::vector<std::string> names;
+};
+
+TEST(PlayCue, GoesToTheInstalledStandInUntilItIsRemoved) {
+    Recorder recorder;
+    SetCueBackend(&recorder);
+    PlayCue("snd05");
+    PlayCue("SND01");
+    SetCueBackend(nullptr);
+    PlayCue("snd02");  // to SDL, which is not started: dropped
+    EXPECT_EQ(recorder.names, (std::vector<std::string>{"snd05", "SND01"}));
+}
+
+TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {
+    const std::string output = testing::TempDir() + "play_cue.raw";
+    test::UseDiskAudio(output);
+    StartAudio();
+    for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(AudioReady());
+    PlayCue("SND02");
+    std::this_thread::sleep_for(300ms);  // the cue lasts 62 ms
+    StopAudio();
+    EXPECT_FALSE(AudioReady());
+
+    // snd02, the shortest cue, is 1979 frames at 32000 Hz: at most 2728 at the device's 44100.
+    const test::Samples sounded = test::SoundedSamples(output);
+    std::remove(output.c_str());
+    EXPECT_GT(sounded.size(), 0u);
+    EXPECT_LE(sounded.size(), 2728u);
+}
+
+TEST(PlayCue, WithoutAnAudioDeviceReturnsQuietly) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    testing::internal::CaptureStderr();
+    PlayCue("snd01");  // before the start
+    StartAudio();
+    PlayCue("snd01");  // while the device is being looked for
+    StopAudio();
+    StartAudio();
+    StopAudio();
+    PlayCue("snd07");
+    EXPECT_FALSE(AudioReady());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace korv

@@ -1,0 +1,100 @@
+// Text label: font resolution, change-only repaints, fitted width and alignment.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "tests/ui/TestWindow.h"
+#include "ui/Label.h"
+
+namespace korv::ui::test {
+namespace {
+
+// Bounding box of the pixels that differ from the window's background.
+QRect inkBox(const QImage& shot) {
+    QRect ink;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != kBackground) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+struct FontCase {
+    QStringList families;
+    const char* resolved;
+};
+
+TEST(Label, FamiliesResolveToMetricTwinsOnLinux) {
+    const FontCase cases[] = {
+        {{"MS Sans Serif"}, "Liberation Sans"},
+        {{"MS Serif"}, "Liberation Serif"},
+        {{"Arial", "Liberation Sans"}, "Liberation Sans"},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.resolved);
+        Label label(nullptr, QRect(0, 0, 10, 12), {.families = c.families, .pixelSize = 9});
+        EXPECT_EQ(QFontInfo(label.font()).family(), c.resolved);
+        EXPECT_EQ(QFontInfo(label.font()).pixelSize(), 9);
+    }
+}
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST(Label, SameTextAgainRequestsNoRepaint) {
+    TestWindow window;
+    Label label(&window, QRect(2, 2, 10, 12), {.families = {"Arial"}}, "12");
+    ASSERT_TRUE(window.showAndWait());
+    PaintCounter counter;
+    label.installEventFilter(&counter);
+
+    label.setText("12");
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 0);
+
+    label.setText("3");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+}
+
+TEST(Label, FittedWidthFollowsTheTextFromAFixedLeftEdge) {
+    TestWindow window(QSize(200, 30));
+    const LabelStyle title{.families = {"MS Sans Serif"}, .pixelSize = 13, .bold = true, .colour = Qt::white,
+                           .alignment = Qt::AlignHCenter | Qt::AlignTop, .fitWidthToText = true};
+    Label label(&window, QRect(20, 5, 50, 16), title, "Korvanite");
+    ASSERT_TRUE(window.showAndWait());
+
+    int previousWidth = 0;
+    for (const char* text : {"Harrow field", "Quill parade of the long title", "Hi"}) {
+        SCOPED_TRACE(text);
+        label.setText(text);
+        EXPECT_EQ(label.geometry().topLeft(), QPoint(20, 5));
+        EXPECT_EQ(label.height(), 16);
+        EXPECT_NE(label.width(), previousWidth);
+        previousWidth = label.width();
+
+        // The box hugs the text: its ink starts at the left edge and ends at the right edge.
+        const QRect ink = inkBox(window.grabbed());
+        EXPECT_TRUE(label.geometry().contains(ink)) << ink.x() << " " << ink.width();
+        EXPECT_LE(ink.left() - label.x(), 2);
+        EXPECT_LE(label.geometry().right() - ink.right(), 3);
+    }
+}
+
+TEST(Label, CentredAtTopOfAFixedBox) {
+    TestWindow window;
+    Label label(&window, QRect(4, 2, 20, 26), {.families = {"Arial"}, .alignment = Qt::AlignHCenter | Qt::AlignTop},
+                "1");
+    ASSERT_TRUE(window.showAndWait());
+    const QRect ink = inkBox(window.grabbed());
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_EQ(label.size(), QSize(20, 26));
+    EXPECT_NEAR(ink.center().x(), label.geometry().center().x(), 1);
+    EXPECT_LE(ink.bottom(), label.y() + 11);
+}
+
+}  // namespace
+}  // namespace korv::ui::test

@@ -1,0 +1,135 @@
+// Paint box: exact tile copies, partial repaints, press buttons and the left-press capture.
+#include <gtest/gtest.h>
+
+#include <QPaintEvent>
+
+#include "tests/ui/TestWindow.h"
+#include "ui/PaintBox.h"
+
+namespace korv::ui::test {
+namespace {
+
+const QRect kBoxPlace(3, 4, 30, 20);
+
+TEST(PaintBox, CopyChangesExactlyTheCopiedPixelsAndTheRestShowsTheWindow) {
+    const korv::RgbImage tile = makeImage(10, 10);
+    TestWindow window;
+    PaintBox box(&window, kBoxPlace);
+    box.CopyImage(tile, 11, 2);
+    box.CopyImage(tile, 25, 15);  // hangs over the right and bottom edges
+    ASSERT_TRUE(window.showAndWait());
+
+    auto expectedOnSurface = [&](int x, int y) -> std::optional<QRgb> {
+        if (x >= 25 && y >= 15) return pixelOf(tile, x - 25, y - 15);
+        if (QRect(11, 2, 10, 10).contains(x, y)) return pixelOf(tile, x - 11, y - 2);
+        return std::nullopt;
+    };
+    const QImage shot = window.grabbed();
+    int wrongOnSurface = 0;
+    int wrongOnScreen = 0;
+    for (int y = 0; y < kBoxPlace.height(); ++y)
+        for (int x = 0; x < kBoxPlace.width(); ++x) {
+            const std::optional<QRgb> copied = expectedOnSurface(x, y);
+            if (box.surface().pixel(x, y) != copied.value_or(0)) ++wrongOnSurface;
+            if (shot.pixel(kBoxPlace.x() + x, kBoxPlace.y() + y) != copied.value_or(kBackground)) ++wrongOnScreen;
+        }
+    EXPECT_EQ(wrongOnSurface, 0);
+    EXPECT_EQ(wrongOnScreen, 0);
+}
+
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST(PaintBox, CopyRepaintsOnlyTheCopiedRectangle) {
+    const korv::RgbImage tile = makeImage(10, 10);
+    TestWindow window;
+    PaintBox box(&window, kBoxPlace);
+    ASSERT_TRUE(window.showAndWait());
+    PaintSpy spy;
+    box.installEventFilter(&spy);
+    box.CopyImage(tile, 11, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, 1000));
+    EXPECT_EQ(spy.painted, QRegion(11, 2, 10, 10));
+}
+
+class PaintBoxPointer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.setPressHandler([this](MouseButton button, QPoint at) { presses.push_back({button, at}); });
+        box.setMoveHandler([this](QPoint at) { moves.push_back(at); });
+        ASSERT_TRUE(window.showAndWait());
+    }
+
+    // Window point for a point in the box's own coordinates.
+    static QPoint onWindow(QPoint inBox) { return inBox + kBoxPlace.topLeft(); }
+
+    TestWindow window{QSize(60, 50)};
+    PaintBox box{&window, kBoxPlace};
+    std::vector<std::pair<MouseButton, QPoint>> presses;
+    std::vector<QPoint> moves;
+};
+
+TEST_F(PaintBoxPointer, PressReportsTheButtonAndTheBoxPoint) {
+    QTest::mouseClick(window.native(), Qt::LeftButton, {}, onWindow({1, 2}));
+    QTest::mouseClick(window.native(), Qt::RightButton, {}, onWindow({3, 4}));
+    QTest::mouseClick(window.native(), Qt::MiddleButton, {}, onWindow({5, 6}));
+    QTest::mouseDClick(window.native(), Qt::RightButton, {}, onWindow({7, 8}));
+    const std::vector<std::pair<MouseButton, QPoint>> expected = {
+        {MouseButton::Left, {1, 2}}, {MouseButton::Right, {3, 4}}, {MouseButton::Other, {5, 6}},
+        {MouseButton::Right, {7, 8}}, {MouseButton::Right, {7, 8}}};
+    EXPECT_EQ(presses, expected);
+}
+
+TEST_F(PaintBoxPointer, MovesOverTheBoxArriveWithOrWithoutAButton) {
+    QTest::mouseMove(window.native(), onWindow({2, 2}));
+    QTest::mousePress(window.native(), Qt::RightButton, {}, onWindow({2, 2}));
+    QTest::mouseMove(window.native(), onWindow({9, 9}));
+    QTest::mouseRelease(window.native(), Qt::RightButton, {}, onWindow({9, 9}));
+    EXPECT_EQ(moves, (std::vector<QPoint>{{2, 2}, {9, 9}}));
+}
+
+struct CaptureCase {
+    const char* name;
+    Qt::MouseButton held;
+    bool movesOutsideArrive;
+};
+
+const CaptureCase kCaptureCases[] = {
+    {"left", Qt::LeftButton, true},
+    {"right", Qt::RightButton, false},
+    {"middle", Qt::MiddleButton, false},
+};
+
+TEST_F(PaintBoxPointer, OnlyAHeldLeftPressKeepsMovesOutsideComing) {
+    for (const CaptureCase& c : kCaptureCases) {
+        SCOPED_TRACE(c.name);
+        QTest::mousePress(window.native(), c.held, {}, onWindow({5, 5}));
+        moves.clear();
+        QTest::mouseMove(window.native(), onWindow({40, 25}));  // right of and below the box
+        QTest::mouseMove(window.native(), onWindow({-2, -3}));  // left of and above it
+        QTest::mouseRelease(window.native(), c.held, {}, onWindow({-2, -3}));
+        const std::vector<QPoint> expected =
+            c.movesOutsideArrive ? std::vector<QPoint>{{40, 25}, {-2, -3}} : std::vector<QPoint>{};
+        EXPECT_EQ(moves, expected);
+    }
+}
+
+TEST_F(PaintBoxPointer, ALeftPressElsewhereWhileRightIsHeldCapturesNothing) {
+    QTest::mouseClick(window.native(), Qt::LeftButton, {}, onWindow({5, 5}));
+    QTest::mousePress(window.native(), Qt::RightButton, {}, onWindow({5, 5}));
+    QTest::mousePress(window.native(), Qt::LeftButton, {}, onWindow({40, 25}));  // Qt routes it to the box
+    moves.clear();
+    QTest::mouseMove(window.native(), onWindow({45, 28}));
+    QTest::mouseRelease(window.native(), Qt::LeftButton, {}, onWindow({45, 28}));
+    QTest::mouseRelease(window.native(), Qt::RightButton, {}, onWindow({45, 28}));
+    EXPECT_EQ(presses.size(), 2u);
+    EXPECT_TRUE(moves.empty());
+}
+
+}  // namespace
+}  // namespace korv::ui::test

@@ -1,0 +1,51 @@
+// Shared test helpers: synthetic pictures and a plain-coloured top-level window to grab.
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QPalette>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include "media/RgbImage.h"
+
+namespace korv::ui::test {
+
+inline constexpr QRgb kBackground = 0xFF0A141E;
+
+// Every pixel distinct from its neighbours and from kBackground.
+inline korv::RgbImage makeImage(int width, int height) {
+    korv::RgbImage image{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.rgb.insert(image.rgb.end(), {std::uint8_t(200 + x), std::uint8_t(100 + 10 * y), std::uint8_t(50)});
+    return image;
+}
+
+inline QRgb pixelOf(const korv::RgbImage& image, int x, int y) {
+    const std::uint8_t* p = image.pixel(x, y);
+    return qRgb(p[0], p[1], p[2]);
+}
+
+class TestWindow : public QWidget {
+public:
+    explicit TestWindow(QSize size = {40, 30}) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor::fromRgb(kBackground));
+        setPalette(colours);
+        resize(size);
+    }
+
+    bool showAndWait() {
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+
+    QImage grabbed() { return grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QWindow* native() { return windowHandle(); }
+};
+
+}  // namespace korv::ui::test

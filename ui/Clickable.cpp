@@ -1,0 +1,30 @@
+// Button-like click detection shared by pictures and click areas.
+#include "ui/Clickable.h"
+
+#include <QMouseEvent>
+
+namespace korv::ui {
+
+Clickable::Clickable(QWidget* parent) : QWidget(parent) {}
+
+void Clickable::setClickHandler(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+
+void Clickable::setPointingHand(bool on) {
+    if (on)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void Clickable::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressedInside_ = true;
+}
+
+void Clickable::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressedInside_) return;
+    pressedInside_ = false;
+    // Qt's implicit grab sends the release here even when the pointer has left the control.
+    if (rect().contains(event->position().toPoint()) && onClick_) onClick_();
+}
+
+}  // namespace korv::ui

@@ -1,0 +1,29 @@
+// A control that reports left-button clicks the way a button does.
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+namespace korv::ui {
+
+// A click is a left press and a left release both inside the control; a release outside
+// cancels it. A double click counts as two clicks (Qt sends the second press as a double
+// click, which QWidget hands on to mousePressEvent).
+class Clickable : public QWidget {
+public:
+    explicit Clickable(QWidget* parent);
+
+    void setClickHandler(std::function<void()> onClick);
+    void setPointingHand(bool on);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> onClick_;
+    bool pressedInside_ = false;
+};
+
+}  // namespace korv::ui

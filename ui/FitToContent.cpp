@@ -1,0 +1,45 @@
+// Window sizing: refits on every move, resize, show and hide of a child control.
+#include "ui/FitToContent.h"
+
+#include <QChildEvent>
+#include <QEvent>
+
+namespace korv::ui {
+
+FitToContent::FitToContent(QWidget* window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
+    for (QObject* child : window_->children()) watch(child);
+}
+
+bool FitToContent::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::ChildAdded) watch(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+    // Changes made before the window's first show arrive as events when it is shown.
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide: fit(); break;
+        default: break;
+    }
+    return false;
+}
+
+void FitToContent::watch(QObject* child) {
+    if (child->isWidgetType()) child->installEventFilter(this);
+}
+
+void FitToContent::fit() {
+    QRect content;
+    for (QObject* child : window_->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !control->isWindow() && control->isVisibleTo(window_)) content |= control->geometry();
+    }
+    if (content.isEmpty()) return;
+    const QSize size(content.right() + 1, content.bottom() + 1);
+    if (window_->minimumSize() != size || window_->maximumSize() != size) window_->setFixedSize(size);
+}
+
+}  // namespace korv::ui

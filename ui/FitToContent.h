@@ -1,0 +1,24 @@
+// Window sizing: a top-level's client area follows the bounding box of its visible controls.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+namespace korv::ui {
+
+// The box runs from the client origin to the farthest right and bottom edge of any child
+// that is not hidden; what the controls leave uncovered shows the window's own colour.
+// The user cannot resize the window.
+class FitToContent : public QObject {
+public:
+    explicit FitToContent(QWidget* window);
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void watch(QObject* child);
+    void fit();
+
+    QWidget* window_;
+};
+
+}  // namespace korv::ui

@@ -1,0 +1,43 @@
+// Transparent text label: a fixed box, or a width that follows the text from a fixed left edge.
+#pragma once
+
+#include <optional>
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace korv::ui {
+
+struct LabelStyle {
+    QStringList families = {};  // first found wins; Windows-only names map to metric twins
+    int pixelSize = 9;
+    bool bold = false;
+    std::optional<QColor> colour = std::nullopt;  // none: the palette's window-text colour
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool fitWidthToText = false;
+};
+
+class Label : public QWidget {
+public:
+    // With fitWidthToText the box's width is replaced by the text's.
+    Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
+
+    const QString& text() const { return text_; }
+    // Repaints only when the text differs from the one shown.
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void fitWidth();
+
+    QString text_;
+    std::optional<QColor> colour_;
+    Qt::Alignment alignment_;
+    bool fitWidthToText_;
+};
+
+}  // namespace korv::ui

@@ -1,0 +1,47 @@
+// Paint box: a drawing surface of its own that tiles are copied onto, with press and move events.
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QWidget>
+
+#include "media/RgbImage.h"
+
+namespace korv::ui {
+
+enum class MouseButton { Left, Right, Other };
+
+class PaintBox : public QWidget {
+public:
+    // `at` is in the box's own coordinates.
+    using PressHandler = std::function<void(MouseButton button, QPoint at)>;
+    using MoveHandler = std::function<void(QPoint at)>;
+
+    PaintBox(QWidget* parent, QRect box);
+
+    // Copies every pixel of src with its top-left at (destX, destY); the part outside the
+    // surface is dropped. Repaints only the copied rectangle.
+    void CopyImage(const korv::RgbImage& src, int destX, int destY);
+
+    void setPressHandler(PressHandler onPress);
+    // Moves over the box, and outside it only while the left button is held after a left press.
+    void setMoveHandler(MoveHandler onMove);
+
+    // Fully transparent where nothing was copied yet.
+    const QImage& surface() const { return surface_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage surface_;
+    PressHandler onPress_;
+    MoveHandler onMove_;
+    bool leftPressedHere_ = false;
+};
+
+}  // namespace korv::ui

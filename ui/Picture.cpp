@@ -1,0 +1,47 @@
+// Picture control: lazy decoding, fitting and unscaled drawing.
+#include "ui/Picture.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace korv::ui {
+
+Picture::Picture(QWidget* parent, QPoint place, ImageSource source)
+    : Clickable(parent), source_(std::move(source)), fitted_(true) {
+    setGeometry(QRect(place, QSize(0, 0)));
+}
+
+Picture::Picture(QWidget* parent, QRect box, ImageSource source)
+    : Clickable(parent), source_(std::move(source)), fitted_(false) {
+    setGeometry(box);
+}
+
+const korv::RgbImage& Picture::image() {
+    load();
+    return *decoded_;
+}
+
+bool Picture::event(QEvent* event) {
+    // A fitted control must have its size before it is first drawn, as its window's size follows it.
+    if (fitted_ && event->type() == QEvent::Show) load();
+    return Clickable::event(event);
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    load();
+    if (drawable_.isNull() && !decoded_->empty()) {
+        const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
+                          QImage::Format_RGB888);
+        drawable_ = view.convertToFormat(QImage::Format_RGB32);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), drawable_);
+}
+
+void Picture::load() {
+    if (decoded_) return;
+    decoded_ = &source_();
+    if (fitted_) resize(decoded_->width, decoded_->height);
+}
+
+}  // namespace korv::ui

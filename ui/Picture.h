@@ -1,0 +1,35 @@
+// Picture control: a decoded image drawn unscaled at the control's top-left, optionally a button.
+#pragma once
+
+#include <QImage>
+
+#include "ui/Clickable.h"
+#include "ui/ImageSource.h"
+
+namespace korv::ui {
+
+class Picture : public Clickable {
+public:
+    // Fitted: the control takes the picture's size when it is first shown or its pixels are
+    // first asked for; until then it is empty.
+    Picture(QWidget* parent, QPoint place, ImageSource source);
+    // Fixed box: whatever of the picture lies outside it is cut off.
+    Picture(QWidget* parent, QRect box, ImageSource source);
+
+    // The decoded pixels, also for a hidden control; decodes on first use.
+    const korv::RgbImage& image();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void load();
+
+    ImageSource source_;
+    bool fitted_;
+    const korv::RgbImage* decoded_ = nullptr;
+    QImage drawable_;
+};
+
+}  // namespace korv::ui
