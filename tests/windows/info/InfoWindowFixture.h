@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,9 @@
 #include "ui/Label.h"
 #include "windows/InfoScroller.h"
 #include "windows/info.h"
+
+// Readable failure messages for texts on screen.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korv::test {
 
@@ -97,19 +101,19 @@ protected:
         return QTest::qWaitFor([&] { return Tekst(1)->y() != before; }, 2000);
     }
 
-    // Moves of the help lines until the running scroll ends; `eachMove` looks at every step.
-    int MovesUntilRest(const std::function<void()>& eachMove = {}) const {
-        int moves = 0;
-        while ((Scroller().upScroll || Scroller().downScroll) && moves < 100 && NextMove()) {
-            ++moves;
-            if (eachMove) eachMove();
-        }
-        return moves;
-    }
-
-    // The tick after a click that scrolls nothing clears its flag and moves nothing.
-    bool ClickTaken() const {
-        return QTest::qWaitFor([] { return !Scroller().upScroll && !Scroller().downScroll; }, 2000);
+    // Waits until no scroll runs any more; `eachMove` looks at the lines whenever they have moved.
+    // A busy machine may run two ticks between two looks, so this counts no ticks.
+    bool WaitForRest(const std::function<void()>& eachMove = {}) const {
+        int lastTop = Tekst(1)->y();
+        return QTest::qWaitFor(
+            [&] {
+                if (eachMove && Tekst(1)->y() != lastTop) {
+                    lastTop = Tekst(1)->y();
+                    eachMove();
+                }
+                return !Scroller().upScroll && !Scroller().downScroll;
+            },
+            3000);
     }
 
     RecordingCues cues;

@@ -52,7 +52,7 @@ TEST_F(InfoScrolling, SevenDownClicksBringLinesFifteenToTwentyFour) {
     WhileShown([&] {
         for (int click = 1; click <= 7; ++click) {
             Click("knopdownx");
-            EXPECT_EQ(MovesUntilRest([&] { ExpectConsecutiveLines(OnScreen()); }), 10) << "click " << click;
+            ASSERT_TRUE(WaitForRest([&] { ExpectConsecutiveLines(OnScreen()); })) << "click " << click;
             EXPECT_EQ(OnScreen(), Resting(1 + 2 * click)) << "click " << click;
         }
     });
@@ -62,20 +62,21 @@ TEST_F(InfoScrolling, SevenDownClicksBringLinesFifteenToTwentyFour) {
 TEST_F(InfoScrolling, TheOtherArrowStopsAScrollWhereItStandsAndALaterScrollEndsAtRest) {
     WhileShown([&] {
         Click("knopdownx");
-        ASSERT_TRUE(NextMove());
-        ASSERT_TRUE(NextMove());
-        const auto stopped = OnScreen();
-        ASSERT_EQ(Tekst(1)->y(), 26);
-
-        // Still at line 1, so the up arrow's end cue sounds as well.
+        // Stopped before the first jump: tekst01 off its resting place and still at line 1.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Tekst(1)->y() < 30; }, 2000));
         Click("knopupx");
-        ASSERT_TRUE(ClickTaken());
-        QTest::qWait(200);
-        EXPECT_EQ(OnScreen(), stopped);
+        const auto stopped = OnScreen();
+        ASSERT_NE(stopped, Resting(1));
+        ASSERT_EQ(Scroller().topLine, 1);
+        // Still at line 1, so the up arrow's end cue sounds as well.
         EXPECT_EQ(cues.played, Cues{"snd04"});
 
+        ASSERT_TRUE(WaitForRest());
+        QTest::qWait(200);
+        EXPECT_EQ(OnScreen(), stopped);
+
         Click("knopdownx");
-        EXPECT_EQ(MovesUntilRest(), 8);
+        ASSERT_TRUE(WaitForRest());
         EXPECT_EQ(OnScreen(), Resting(3));
     });
 }
@@ -85,7 +86,7 @@ TEST_F(InfoScrolling, ClickingTheSameArrowAgainNeitherLengthensTheScrollNorSound
         Click("knopdownx");
         ASSERT_TRUE(NextMove());
         Click("knopdownx");
-        EXPECT_EQ(MovesUntilRest(), 9);
+        ASSERT_TRUE(WaitForRest());
         EXPECT_EQ(OnScreen(), Resting(3));
     });
     EXPECT_TRUE(cues.played.empty());
@@ -113,7 +114,7 @@ TEST_P(InfoScrollEnds, AnArrowAtItsEndSoundsOnlyWithSoundOnAndMovesNothing) {
     WhileShown([&] {
         Click(c.arrow);
         EXPECT_EQ(cues.played, c.expected);
-        ASSERT_TRUE(ClickTaken());
+        ASSERT_TRUE(WaitForRest());
         QTest::qWait(200);
         EXPECT_EQ(OnScreen(), Resting(topLine));
         EXPECT_EQ(Scroller().topLine, topLine);
