@@ -14,7 +14,9 @@
 #include "game/StoredTexts.h"
 #include "media/Pictures.h"
 #include "media/PlayCue.h"
+#include "ui/ClickArea.h"
 #include "ui/FitToContent.h"
+#include "ui/Timer.h"
 
 namespace korv {
 namespace {
@@ -80,35 +82,36 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     new ui::FitToContent(this);
 
     // Created from the bottom of the stack up: each control lies over those made before it.
-    bg = Named(new ui::Picture(this, QPoint(0, 0), Asset("info/bg.jpg")), "bg");
+    Named(new ui::Picture(this, QPoint(0, 0), Asset("info/bg.jpg")), "bg");
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const QRect box(kHelpLineLeft, Scroller().labelTop[i], 0, kTextHeight);
         tekst[i] = new ui::Label(this, box, kBlackSerif);
         tekst[i]->setObjectName(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
-    link1 = Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1");
-    link2 = Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2");
-    knopupx = Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
-    knopdownx = Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
+    Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1");
+    Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2");
+    Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
+    Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
     PaintBox1 = Named(new ui::PaintBox(this, QRect(314, 173, 43, 32)), "PaintBox1");
     PaintBox1->installEventFilter(this);
     leeg = Named(new ui::Picture(this, QPoint(168, 173), Asset("tiles/leeg.bmp")), "leeg");
     vol = Named(new ui::Picture(this, QPoint(168, 184), Asset("tiles/vol.bmp")), "vol");
-    punt = Named(new ui::Picture(this, QPoint(168, 195), Asset("tiles/punt.bmp")), "punt");
+    Named(new ui::Picture(this, QPoint(168, 195), Asset("tiles/punt.bmp")), "punt");
     for (const ClueLabel& clue : kExampleClues)
         Named(new ui::Label(this, QRect(clue.place, QSize(5, 12)), kClueDigit, QString::fromLatin1(clue.caption)),
               clue.name);
     Named(new ui::Label(this, QRect(184, 173, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty")), "leegtekst");
-    Named(new ui::Label(this, QRect(184, 184, 0, kTextHeight), kBlackSerif, QStringLiteral("Full (Marked)")), "voltekst");
+    Named(new ui::Label(this, QRect(184, 184, 0, kTextHeight), kBlackSerif, QStringLiteral("Full (Marked)")),
+          "voltekst");
     Named(new ui::Label(this, QRect(184, 195, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty (with dot)")),
           "punttekst");
-    knopok = Named(new ui::Picture(this, QPoint(292, 214), Asset("common/knop_ok.jpg")), "knopok");
+    ui::Picture* knopok = Named(new ui::Picture(this, QPoint(292, 214), Asset("common/knop_ok.jpg")), "knopok");
     knopok->setPointingHand(true);
     knopok->setClickHandler([this] { knopokClick(); });
     version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
 
     ShowScroller();
-    Timerknop = Named(new ui::Timer(this, std::chrono::milliseconds(50), [this] { TimerknopTimer(); }), "Timerknop");
+    Named(new ui::Timer(this, std::chrono::milliseconds(50), [this] { TimerknopTimer(); }), "Timerknop");
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }
 

@@ -5,12 +5,10 @@
 
 #include <QWidget>
 
-#include "ui/ClickArea.h"
 #include "ui/Label.h"
 #include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
-#include "ui/Timer.h"
 #include "windows/InfoScroller.h"
 
 namespace korv {
@@ -38,19 +36,12 @@ private:
     // Puts the ten labels where the scroller says, with the lines it says.
     void ShowScroller();
 
-    ui::Picture* bg;
+    // The controls that handlers reach; the others are children found by their names.
     std::array<ui::Label*, kInfoLabelCount> tekst{};
-    ui::ClickArea* link1;
-    ui::ClickArea* link2;
-    ui::ClickArea* knopupx;
-    ui::ClickArea* knopdownx;
     ui::PaintBox* PaintBox1;
     ui::Picture* leeg;
     ui::Picture* vol;
-    ui::Picture* punt;
-    ui::Picture* knopok;
     ui::Label* version;
-    ui::Timer* Timerknop;
 
     ui::ModalShow* modalShow_;
     // The help line each label shows, so a tick decodes only the lines that change.

@@ -55,7 +55,7 @@ TEST_F(InfoExample, CellsAreCopiesOfTheTilesWithTheBackgroundInTheGaps) {
         for (int x = 0; x < 43; ++x) {
             const int column = x / 11, row = y / 11;
             const bool inCell = x % 11 < 10 && y % 11 < 10;
-            const QRgb expected = !inCell                          ? PixelOf(background, kExampleAt.x() + x, kExampleAt.y() + y)
+            const QRgb expected = !inCell ? PixelOf(background, kExampleAt.x() + x, kExampleAt.y() + y)
                                   : kExample[row][column] == '#' ? PixelOf(full, x % 11, y % 11)
                                                                  : PixelOf(empty, x % 11, y % 11);
             const QRgb seen = shot.pixel(kExampleAt + QPoint(x, y));
@@ -80,7 +80,8 @@ TEST_F(InfoExample, ClueLabelsAreTheRunsOfTheExample) {
     for (int row = 0; row < 3; ++row) {
         const std::vector<int> runs = Runs(kExample[static_cast<std::size_t>(row)]);
         for (std::size_t slot = 1; slot <= runs.size(); ++slot) {
-            const QString name = QStringLiteral("zyk%1x%2").arg(slot, 2, 10, QLatin1Char('0')).arg(row + 1, 2, 10, QLatin1Char('0'));
+            const QString name =
+                QStringLiteral("zyk%1x%2").arg(slot, 2, 10, QLatin1Char('0')).arg(row + 1, 2, 10, QLatin1Char('0'));
             EXPECT_EQ(Find<ui::Label>(name)->text(), QString::number(runs[runs.size() - slot])) << name.toStdString();
         }
     }

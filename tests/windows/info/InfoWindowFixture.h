@@ -60,7 +60,9 @@ protected:
         return control;
     }
 
-    ui::Label* Tekst(int number) const { return Find<ui::Label>(QStringLiteral("tekst%1").arg(number, 2, 10, QLatin1Char('0'))); }
+    ui::Label* Tekst(int number) const {
+        return Find<ui::Label>(QStringLiteral("tekst%1").arg(number, 2, 10, QLatin1Char('0')));
+    }
 
     // Through the window system, so modal blocking applies as it does for the player.
     void Click(const QString& control) const {

@@ -37,7 +37,8 @@ InfoScroller AtLastLine() {
 using InfoScrolling = InfoWindowTest;
 
 TEST_F(InfoScrolling, FirstOpeningShowsLinesOneToTenInOrder) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tekst(1)->text().isEmpty(); }, 2000)) << "no tick gave the lines their texts";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tekst(1)->text().isEmpty(); }, 2000))
+        << "no tick gave the lines their texts";
     WhileShown([&] {
         EXPECT_EQ(info->windowTitle(), QStringLiteral("Info"));
         EXPECT_EQ(info->size(), QSize(392, 241));
