@@ -7,6 +7,7 @@
 #include "media/Assets.h"
 #include "media/PlayCue.h"
 #include "windows/Unit3.h"
+#include "windows/info.h"
 #include "windows/winst.h"
 
 namespace {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     korv::Tpuzzlemain puzzlemain;
     korv::Tsettings settings(&puzzlemain);
     korv::settings = &settings;
+    korv::Tinfo2 info2(&puzzlemain);
+    korv::info2 = &info2;
     korv::Twinst2 winst2(&puzzlemain);
     korv::winst2 = &winst2;
 

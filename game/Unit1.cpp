@@ -16,9 +16,13 @@
 #include "ui/ExposeHook.h"
 #include "ui/FitToContent.h"
 #include "windows/Unit3.h"
+#include "windows/info.h"
 #include "windows/winst.h"
 
 namespace korv {
+
+Tinfo2* info2 = nullptr;
+
 namespace {
 
 constexpr int kBoardOrigin = 96;
@@ -103,6 +107,7 @@ Tpuzzlemain::Tpuzzlemain() {
 
     knopinfo = new ui::Picture(this, QPoint(172, 320), Asset("main/knopinfo.jpg"));
     knopinfo->setPointingHand(true);
+    knopinfo->setClickHandler([this] { knopinfoClick(); });
     knopsettings = new ui::Picture(this, QPoint(96, 320), Asset("main/knopsettings.jpg"));
     knopsettings->setPointingHand(true);
     knopsettings->setClickHandler([this] { knopsettingsClick(); });
@@ -188,6 +193,12 @@ void Tpuzzlemain::knopquitClick() {
 void Tpuzzlemain::knopsettingsClick() {
     if (Game().soundOn) PlayCue("snd01");
     settings->ShowModal();
+    FormPaint();
+}
+
+void Tpuzzlemain::knopinfoClick() {
+    if (Game().soundOn) PlayCue("snd01");
+    info2->ShowModal();
     FormPaint();
 }
 

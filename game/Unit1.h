@@ -40,6 +40,7 @@ public:
     void ShowClues();
     void knopquitClick();
     void knopsettingsClick();
+    void knopinfoClick();
     void PaintBox1MouseDown(ui::MouseButton button);
     void PaintBox1MouseMove();
 
@@ -50,5 +51,10 @@ private:
     void drawCell(int column, int row, CellState state) override;
     void showWinWindow() override;
 };
+
+class Tinfo2;
+
+// The info window, created after the main window.
+extern Tinfo2* info2;
 
 }  // namespace korv

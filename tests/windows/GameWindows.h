@@ -21,6 +21,7 @@
 #include "media/RgbImage.h"
 #include "windows/Unit3.h"
 #include "windows/WinAnimation.h"
+#include "windows/info.h"
 #include "windows/winst.h"
 
 // Readable failure messages for Qt's geometry types.
@@ -57,14 +58,18 @@ protected:
         puzzlemain = std::make_unique<Tpuzzlemain>();
         settingsWindow = std::make_unique<Tsettings>(puzzlemain.get());
         settings = settingsWindow.get();
+        infoWindow = std::make_unique<Tinfo2>(puzzlemain.get());
+        info2 = infoWindow.get();
         winWindow = std::make_unique<Twinst2>(puzzlemain.get());
         winst2 = winWindow.get();
     }
 
     void TearDown() override {
         winst2 = nullptr;
+        info2 = nullptr;
         settings = nullptr;
         winWindow.reset();
+        infoWindow.reset();
         settingsWindow.reset();
         puzzlemain.reset();
         SetCueBackend(nullptr);
@@ -109,6 +114,7 @@ protected:
     RecordingCues cues;
     std::unique_ptr<Tpuzzlemain> puzzlemain;
     std::unique_ptr<Tsettings> settingsWindow;
+    std::unique_ptr<Tinfo2> infoWindow;
     std::unique_ptr<Twinst2> winWindow;
 };
 

@@ -359,6 +359,20 @@ TEST_F(MainWindow, PaintsOnlyOnTheWindowSystemsRequests) {
     EXPECT_EQ(Game().solution, kQuillParadePicture);
 }
 
+TEST_F(MainWindow, InfoButtonOpensTheInfoWindowAndItsClosingPaints) {
+    ShowMain();
+    cues.asked.clear();
+    settings->ComboBox1->setEditText(QStringLiteral("Quill parade"));
+    WhenShown(info2, [this] {
+        EXPECT_EQ(QApplication::activeModalWidget(), info2);
+        EXPECT_EQ(cues.asked, Cues{"snd01"});
+        info2->windowHandle()->close();
+    });
+    ClickMain({172 + 34, 320 + 9});
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd05"}));
+    EXPECT_EQ(Game().solution, kQuillParadePicture);
+}
+
 TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinksIt) {
     ShowMain();
     Paint("A title far too long to stand in the space right of the board");
