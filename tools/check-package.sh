@@ -3,12 +3,13 @@
 set -euo pipefail
 deb=$1
 here=$(cd "$(dirname "$0")/.." && pwd)
-root=$(mktemp -d)
+scratch=$(mktemp -d)
+root=$scratch/root
 game_pid=
 cleanup() {
   local status=$?
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && { wait "$game_pid" 2>/dev/null || true; }
-  rm -rf "$root"
+  rm -rf "$scratch"
   exit "$status"
 }
 trap cleanup EXIT
@@ -33,7 +34,7 @@ dpkg -x "$deb" "$root"
 
 # The game reads no command line, so it is started, left to run a second and ended: a crash
 # or an early exit shows as its process having gone before the signal.
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/korvanite" &
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/korvanite" > "$scratch/game.log" 2>&1 &
 game_pid=$!
 sleep 1
 if kill -0 "$game_pid" 2>/dev/null; then
@@ -48,6 +49,7 @@ else
   game_pid=
   fail "the program ended by itself within a second, status $status"
 fi
+[ "$failed" -eq 0 ] || grep -v '^ALSA' "$scratch/game.log" | tail -n 20
 
 [ "$failed" -eq 0 ] && echo "package checked: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 exit "$failed"
