@@ -44,16 +44,18 @@ start_x_server() {
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
+    # Ours only once the lock holds our server's process id: one started at the same moment by
+    # someone else may have won the display.
     for _ in $(seq 50); do
-      DISPLAY=":$n" xdotool getdisplaygeometry > /dev/null 2>&1 && break
       kill -0 "$xvfb_pid" 2>/dev/null || break
+      if [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X$n-lock")" = "$xvfb_pid" ] \
+        && DISPLAY=":$n" xdotool getdisplaygeometry > /dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return
+      fi
       sleep 0.1
     done
-    if DISPLAY=":$n" xdotool getdisplaygeometry > /dev/null 2>&1; then
-      export DISPLAY=":$n"
-      return
-    fi
-    kill -TERM "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true
+    kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
     xvfb_pid=
   done
   fail "no X server could be started on :71 to :79"
