@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
     // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Brannock's Korvanite puzzle"));
+    // The desktop shows the program under its desktop entry's name ("Brannock's Korvanite puzzle").
+    // A display name would instead be appended by Qt to every window title ("Yeah ! — ...").
+    QGuiApplication::setApplicationName(QStringLiteral("korvanite"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvanite"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // Created in this order and kept for the whole run; the other three stay hidden until shown modally.
