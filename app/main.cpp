@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     int caughtSignal = 0;
     bool audioReleased = true;
     {
+        // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         QApplication application(argc, argv);
         // The desktop shows the program under its desktop entry's name ("Brannock's Korvanite puzzle").
         // A display name would instead be appended by Qt to every window title ("Yeah ! — ...").
