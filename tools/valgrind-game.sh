@@ -3,7 +3,7 @@
 # the real program on Xvfb, played through xdotool with sound on SDL's disk driver, and the soak's
 # random player for a shorter sequence. Passes when memcheck finds no errors and no definite leaks
 # beyond tests/valgrind.supp (what Qt, fontconfig, SDL and the system libraries keep).
-# Takes about five minutes. Usage: tools/valgrind-game.sh [SOAK_EVENTS]
+# Takes about two minutes once built. Usage: tools/valgrind-game.sh [SOAK_EVENTS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD

@@ -1,5 +1,5 @@
-// Ends the event loop when the process is told to stop (SIGTERM, SIGINT, SIGHUP), so that the
-// program winds down as after a quit instead of dying with its audio device open.
+// Ends the event loop when the process is told to stop (SIGTERM, SIGINT, SIGHUP).
+// The program then winds down as after a quit instead of dying with its audio device open.
 #pragma once
 
 #include <QObject>

@@ -1,4 +1,5 @@
 // The audio device failing around the game: missing, failing as it plays, stalling, or never opening.
+//
 // The game plays on without a word, its presses never wait for the device, and its end waits
 // for a stuck device only a bounded time. A device left behind keeps audio off for the rest of
 // its process, so each case needs a process of its own, as CTest gives it.

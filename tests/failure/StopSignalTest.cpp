@@ -1,5 +1,5 @@
-// Stop signals end the event loop and every modal loop inside it; the signal is kept for the
-// program's end, and a second one takes its default action.
+// Stop signals end the event loop and every modal loop inside it, and are kept for the program's end.
+// Once one is caught, a second takes its default action.
 #include <gtest/gtest.h>
 
 #include <csignal>

@@ -1,5 +1,5 @@
-// Titles of any length: the main window widens for a long title but never past the screen, and a
-// megabyte title neither stalls the paint nor loses its text.
+// Titles of any length: the window widens up to the screen's width, and a megabyte title neither stalls nor is cut.
+// The label keeps the whole text; only what it shows is cut at the screen's edge.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,5 +1,5 @@
-// Soak: a long seeded random sequence of player and window-system events on the real windows, with
-// the game's invariants checked after every one and leaks checked at the end (LeakSanitizer).
+// Soak: seeded random player and window-system events on the real windows, invariants checked after every one.
+// Leaks are checked at the end by LeakSanitizer in the sanitized build.
 //
 // The normal test run plays a short sequence. The full length, and other seeds:
 //   KORV_SOAK_EVENTS=100000 KORV_SOAK_SEED=7 build-test/tests/soak/soak_test
