@@ -2,12 +2,13 @@
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each in turn for a bounded time.
 #
 #   tools/fuzz.sh [SECONDS] [jpeg|bmp|cue ...]   default: 60 seconds each, all three targets
-#   FUZZ_KEEP=1 tools/fuzz.sh ...                 also merge what was found into tests/fuzz/corpus/
 #
-# Each target starts from its seeds in tests/fuzz/corpus/ and writes the inputs it finds to
-# build-fuzz/fuzz/found/<target>/, which later runs go on from; the repository's corpus is only read.
-# Crashes, hangs and leaks land in build-fuzz/fuzz/artifacts/<target>/, and the log of each run in
-# build-fuzz/fuzz/<target>.log. One fuzzer at a time, in one process: the machine is shared.
+# Each target starts from its corpus in tests/fuzz/corpus/ and writes the inputs it finds to
+# build-fuzz/fuzz/found/<target>/, which later runs go on from. Afterwards those that add coverage
+# to the repository's corpus are merged into build-fuzz/fuzz/new/<target>/, to copy from by hand;
+# the repository's corpus is only read. Crashes, hangs and leaks land in
+# build-fuzz/fuzz/artifacts/<target>/, the log of each run in build-fuzz/fuzz/<target>.log.
+# One fuzzer at a time, in one process: the machine is shared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,8 +39,10 @@ for target in "${targets[@]}"; do
     -print_final_stats=1 -artifact_prefix="$artifacts/" >"$log" 2>&1 || status=$?
   grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::|==[0-9]+==ERROR|SUMMARY|Test unit written|fault:)' "$log" || true
   [ $status -eq 0 ] || failed+=("$target")
-  if [ "${FUZZ_KEEP:-0}" = 1 ]; then
-    build-fuzz/tests/fuzz/fuzz_$target -merge=1 "$seeds" "$found" 2>&1 | grep -E '^MERGE-OUTER: [0-9]+ new files' || true
-  fi
+  new=build-fuzz/fuzz/new/$target
+  rm -rf "$new" && mkdir -p "$new" && cp "$seeds"/* "$new"/
+  build-fuzz/tests/fuzz/fuzz_$target -merge=1 "$new" "$found" >"$log.merge" 2>&1 || failed+=("$target merge")
+  for f in "$seeds"/*; do rm -f "$new/${f##*/}"; done
+  echo "$(ls "$new" | wc -l) new inputs in $new"
 done
 [ ${#failed[@]} -eq 0 ] || { echo "found faults: ${failed[*]} (see build-fuzz/fuzz/artifacts/)"; exit 1; }

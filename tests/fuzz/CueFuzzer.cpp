@@ -52,18 +52,17 @@ std::size_t MakeConsistent(std::uint8_t* data, std::size_t size) {
 }
 
 // SDL converts the cues and is not instrumented, so how hard the converter is pushed gives
-// libFuzzer no coverage. Each magnitude of sample rate, per sample width and channel count,
-// counts as a feature instead, so that inputs spreading over the rates the converter sees are kept.
-constexpr int kRateMagnitudes = 33;  // bit widths 0 ... 32
-constexpr int kChannelKinds = 9;     // 1 ... 8, and more
-__attribute__((section("__libfuzzer_extra_counters"))) std::uint8_t formatKinds[kRateMagnitudes][2][kChannelKinds];
+// libFuzzer no coverage. Each pair of magnitudes of sample rate and channel count, per sample
+// width, counts as a feature instead, so that inputs spreading over the formats the converter
+// sees are kept.
+constexpr int kMagnitudes = 33;  // bit widths 0 ... 32
+__attribute__((section("__libfuzzer_extra_counters"))) std::uint8_t formatKinds[kMagnitudes][kMagnitudes][2];
 
 void CountFormatKind(std::span<const std::uint8_t> bytes) {
     const korv::WaveCue cue = korv::ReadWave(bytes);
     if (!cue.ok()) return;
     const korv::WaveFormat& f = cue.format;
-    const int channels = f.channels < kChannelKinds ? f.channels : kChannelKinds;
-    ++formatKinds[std::bit_width(f.sampleRate)][f.bitsPerSample == 16][channels - 1];
+    ++formatKinds[std::bit_width(f.sampleRate)][std::bit_width(f.channels)][f.bitsPerSample == 16];
 }
 
 }  // namespace
