@@ -72,7 +72,13 @@ bool CuePlayer::open() {
         return false;
     }
     convertCues();
-    ready_.store(true, std::memory_order_release);
+    int held = -1;
+    {
+        const std::lock_guard lock(opening_);
+        ready_.store(true, std::memory_order_release);
+        std::swap(held, heldSource_);
+    }
+    if (held >= 0) start(sources_[static_cast<std::size_t>(held)].name);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -92,7 +98,11 @@ void CuePlayer::convertCues() {
 }
 
 void CuePlayer::close() {
-    ready_.store(false, std::memory_order_release);
+    {
+        const std::lock_guard lock(opening_);
+        ready_.store(false, std::memory_order_release);
+        heldSource_ = -1;
+    }
     if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for the callback to return
     device_ = 0;
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,7 +113,25 @@ void CuePlayer::close() {
 }
 
 void CuePlayer::play(std::string_view name) {
-    if (!ready()) return;
+    if (ready())
+        start(name);
+    else
+        holdUntilOpen(name);
+}
+
+void CuePlayer::holdUntilOpen(std::string_view name) {
+    const auto source = std::ranges::find_if(sources_, [name](const CueSource& c) { return SameName(c.name, name); });
+    if (source == sources_.end()) return;
+    std::unique_lock lock(opening_);
+    if (!ready()) {
+        heldSource_ = static_cast<int>(source - sources_.begin());
+        return;
+    }
+    lock.unlock();  // opened meanwhile
+    start(name);
+}
+
+void CuePlayer::start(std::string_view name) {
     const auto cue = std::ranges::find_if(cues_, [name](const Cue& c) { return SameName(c.name, name); });
     if (cue == cues_.end()) return;
     SDL_LockAudioDevice(device_);

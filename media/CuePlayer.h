@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,8 +32,9 @@ public:
     void close();
     bool ready() const { return ready_.load(std::memory_order_acquire); }
 
-    // Starts the named cue (any case) from its beginning, cutting off the one sounding.
-    // Dropped while the device is not open; an unknown name changes nothing.
+    // Starts the named cue (any case) from its beginning, cutting off the one sounding; an
+    // unknown name changes nothing. While open() runs, the latest request waits and starts
+    // as soon as the device is open, so the cue of the first paint is not lost.
     void play(std::string_view name);
     // Whether a cue is still being handed to the device.
     bool sounding();
@@ -44,6 +46,8 @@ private:
     };
 
     void convertCues();
+    void start(std::string_view name);
+    void holdUntilOpen(std::string_view name);
     static void fill(void* self, std::uint8_t* stream, int length);
 
     std::vector<CueSource> sources_;
@@ -51,6 +55,10 @@ private:
     std::uint32_t device_ = 0;
     bool audioStarted_ = false;
     std::atomic<bool> ready_{false};
+
+    // Guards the change to ready against a request arriving at that moment.
+    std::mutex opening_;
+    int heldSource_ = -1;  // index into sources_ of the request waiting for the device
 
     // Owned by the device's callback; changed by play() under the device lock.
     const Cue* playing_ = nullptr;

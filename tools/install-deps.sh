@@ -9,7 +9,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool
+  xvfb xauth imagemagick xdotool x11-xserver-utils weston
+  desktop-file-utils appstream man-db dpkg-dev
 )
 
 missing=()

@@ -1,7 +1,15 @@
 // Info window: scrolling help text, legend, worked example, links and version text.
 #pragma once
 
+#include <array>
+
 #include <QWidget>
+
+#include "ui/Label.h"
+#include "ui/ModalShow.h"
+#include "ui/PaintBox.h"
+#include "ui/Picture.h"
+#include "windows/InfoScroller.h"
 
 namespace korv {
 
@@ -12,6 +20,33 @@ public:
 
     // Shows the window modally; returns when it closes.
     void ShowModal();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void FormShow();
+    void TimerknopTimer();
+    void knopupxClick();
+    void knopdownxClick();
+    void knopokClick();
+    void link1Click();
+    void link2Click();
+    void PaintBox1Paint();
+
+    // Puts the ten labels where the scroller says, with the lines it says.
+    void ShowScroller();
+
+    // The controls that handlers reach; the others are children found by their names.
+    std::array<ui::Label*, kInfoLabelCount> tekst{};
+    ui::PaintBox* PaintBox1;
+    ui::Picture* leeg;
+    ui::Picture* vol;
+    ui::Label* version;
+
+    ui::ModalShow* modalShow_;
+    // The help line each label shows, so a tick decodes only the lines that change.
+    std::array<int, kInfoLabelCount> shownLine_{};
+    bool exampleDrawn_ = false;
 };
 
 }  // namespace korv

@@ -72,6 +72,19 @@ TEST_F(CuePlayerOnDisk, PlaysACueFoundInAnyCaseToItsEnd) {
     EXPECT_EQ(sounded(player), kCueA);
 }
 
+TEST_F(CuePlayerOnDisk, RequestMadeWhileOpeningStartsOnceTheDeviceIsOpen) {
+    // The program opens the device on a thread while the first paint already asks for a cue.
+    CuePlayer player(sources());
+    player.play("cueb");
+    player.play("nosuch");
+    player.play("CUEA");  // only the latest known request waits
+    EXPECT_FALSE(player.sounding());
+    ASSERT_TRUE(player.open());
+    EXPECT_TRUE(player.sounding());
+    waitUntilSilent(player);
+    EXPECT_EQ(sounded(player), kCueA);
+}
+
 TEST_F(CuePlayerOnDisk, NewCueCutsTheSoundingOneAtOnce) {
     CuePlayer player(sources());
     ASSERT_TRUE(player.open());

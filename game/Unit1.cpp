@@ -1,0 +1,227 @@
+// Main window: layout, the paint cycle, board drawing and the handlers of its buttons and board.
+#include "game/Unit1.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <QCursor>
+#include <QStringEncoder>
+
+#include "game/StoredText.h"
+#include "game/StoredTexts.h"
+#include "media/Pictures.h"
+#include "media/PlayCue.h"
+#include "ui/ExposeHook.h"
+#include "ui/FitToContent.h"
+#include "windows/Unit3.h"
+#include "windows/info.h"
+#include "windows/winst.h"
+
+namespace korv {
+
+Tinfo2* info2 = nullptr;
+
+namespace {
+
+constexpr int kBoardOrigin = 96;
+constexpr int kCellPitch = 11;
+// Room for any title a player is likely to type, so that a paint allocates nothing in play.
+constexpr std::size_t kTitleCapacity = 256;
+
+// The chooser's text as bytes, kept between paints.
+std::string& ChooserBytes() {
+    static std::string bytes = [] {
+        std::string reserved;
+        reserved.reserve(kTitleCapacity);
+        return reserved;
+    }();
+    return bytes;
+}
+
+void ReadUtf8(const QString& text, std::string& out) {
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    out.resize(static_cast<std::size_t>(encoder.requiredSpace(text.size())));
+    const char* end = encoder.appendToBuffer(out.data(), text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+ui::ImageSource Asset(std::string_view name) {
+    return [name]() -> const RgbImage& { return Picture(name); };
+}
+
+Button BoardButton(ui::MouseButton button) {
+    switch (button) {
+        case ui::MouseButton::Left: return Button::Left;
+        case ui::MouseButton::Right: return Button::Right;
+        case ui::MouseButton::Other: break;
+    }
+    return Button::Middle;
+}
+
+ui::Label* ClueLabel(QWidget* window, const char* family, int line, int slot, QRect box) {
+    static const ui::LabelStyle style{.families = {QStringLiteral("Arial")},
+                                      .pixelSize = 9,
+                                      .alignment = Qt::AlignHCenter | Qt::AlignTop};
+    auto* label = new ui::Label(window, box, style);
+    label->setObjectName(QString::asprintf("%s%02dx%02d", family, line, slot));
+    return label;
+}
+
+void SetClueText(ui::Label* label, std::int32_t clue) {
+    ClueTextBuffer digits;
+    const std::string_view text = ClueText(clue, digits);
+    const QLatin1StringView latin(text.data(), static_cast<qsizetype>(text.size()));
+    // Compared first, so that a paint of the game in play builds no strings.
+    if (label->text() != latin) label->setText(latin);
+}
+
+}  // namespace
+
+Tpuzzlemain::Tpuzzlemain() {
+    Game().currentPuzzle.reserve(kTitleCapacity);
+    setWindowTitle(QStringLiteral("Brannock's Korvanite puzzle"));
+    new ui::FitToContent(this);
+
+    achtergrond = new ui::Picture(this, QRect(0, 0, 348, 348), Asset("main/achtergrond.jpg"));
+    leeg = new ui::Picture(this, QPoint(8, 0), Asset("tiles/leeg.bmp"));
+    vol = new ui::Picture(this, QPoint(24, 0), Asset("tiles/vol.bmp"));
+    punt = new ui::Picture(this, QPoint(40, 0), Asset("tiles/punt.bmp"));
+    for (ui::Picture* tile : {leeg, vol, punt}) tile->hide();
+
+    PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, 219, 219));
+    PaintBox1->setPressHandler([this](ui::MouseButton button, QPoint) { PaintBox1MouseDown(button); });
+    PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
+
+    for (int line = 1; line <= kBoardSide; ++line)
+        for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
+            const QRect box(kBoardOrigin + kCellPitch * (line - 1), 81 - 10 * (slot - 1), 10, 12);
+            bov[line - 1][slot - 1] = ClueLabel(this, "bov", line, slot, box);
+        }
+    for (int line = 1; line <= kBoardSide; ++line)
+        for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
+            const QRect box(83 - 10 * (slot - 1), 95 + kCellPitch * (line - 1), 10, 12);
+            zyk[line - 1][slot - 1] = ClueLabel(this, "zyk", line, slot, box);
+        }
+
+    knopinfo = new ui::Picture(this, QPoint(172, 320), Asset("main/knopinfo.jpg"));
+    knopinfo->setPointingHand(true);
+    knopinfo->setClickHandler([this] { knopinfoClick(); });
+    knopsettings = new ui::Picture(this, QPoint(96, 320), Asset("main/knopsettings.jpg"));
+    knopsettings->setPointingHand(true);
+    knopsettings->setClickHandler([this] { knopsettingsClick(); });
+    zyk0 = new ui::Picture(this, QPoint(94, kBoardOrigin), Asset("main/zyk0.jpg"));
+    // The picture has two rows; the box shows the top one.
+    bov0 = new ui::Picture(this, QRect(kBoardOrigin, 94, 10, 1), Asset("main/bov0.jpg"));
+    knopquit = new ui::Picture(this, QPoint(248, 320), Asset("main/knopquit.jpg"));
+    knopquit->setPointingHand(true);
+    knopquit->setClickHandler([this] { knopquitClick(); });
+
+    const ui::LabelStyle titleStyle{.families = {QStringLiteral("MS Sans Serif")},
+                                    .pixelSize = 13,
+                                    .bold = true,
+                                    .colour = Qt::white,
+                                    .alignment = Qt::AlignCenter,
+                                    .fitWidthToText = true};
+    Label15 = new ui::Label(this, QRect(kBoardOrigin, 10, 0, 16), titleStyle, QStringLiteral("Korvanite"));
+
+    // The window system's paint requests, not the repaints that the controls ask for themselves.
+    new ui::ExposeHook(this, [this] { FormPaint(); });
+}
+
+void Tpuzzlemain::FormPaint() {
+    GameState& game = Game();
+    const QString chooserText = settings->ComboBox1->currentText();
+    std::string& chooser = ChooserBytes();
+    ReadUtf8(chooserText, chooser);
+
+    if (game.currentPuzzle.empty()) game.currentPuzzle = chooser;
+    if (game.currentPuzzle != chooser) game.puzzleStarted = false;
+    game.currentPuzzle = chooser;
+    // Holds the same text as currentPuzzle now, without a round trip through bytes.
+    Label15->setText(chooserText);
+    game.soundOn = settings->CheckBoxsnd->isChecked();
+
+    if (game.puzzleStarted) {
+        for (int column = 0; column < kBoardSide; ++column)
+            for (int row = 0; row < kBoardSide; ++row)
+                DrawCell(column, row, game.board[static_cast<std::size_t>(CellIndex(column, row))]);
+    } else {
+        NewGame();
+    }
+
+    ComputeClues(game);
+    ShowClues();
+}
+
+void Tpuzzlemain::NewGame() {
+    GameState& game = Game();
+    game.ResetCounters();
+    StoredTextBuffer caption;
+    const std::string_view readable = DecodeStoredText(kStoredCaption, caption);
+    setWindowTitle(QString::fromUtf8(readable.data(), static_cast<qsizetype>(readable.size())));
+    game.LoadSolution(game.currentPuzzle);
+    game.ClearBoard();
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
+    game.CountTargetMarks();
+    if (game.soundOn) PlayCue("snd05");
+    game.puzzleStarted = true;
+}
+
+void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
+    ui::Picture* tile = state == Full ? vol : state == Dot ? punt : leeg;
+    PaintBox1->CopyImage(tile->image(), kCellPitch * column, kCellPitch * row);
+}
+
+void Tpuzzlemain::ShowClues() {
+    const GameState& game = Game();
+    for (int line = 1; line <= kBoardSide; ++line)
+        for (int slot = 1; slot <= kClueSlotsShown; ++slot)
+            SetClueText(bov[line - 1][slot - 1], LabelClue(game, ClueFamily::Column, line, slot));
+    for (int line = 1; line <= kBoardSide; ++line)
+        for (int slot = 1; slot <= kClueSlotsShown; ++slot)
+            SetClueText(zyk[line - 1][slot - 1], LabelClue(game, ClueFamily::Row, line, slot));
+}
+
+void Tpuzzlemain::knopquitClick() {
+    if (Game().soundOn) PlayCue("snd01");
+    close();
+}
+
+void Tpuzzlemain::knopsettingsClick() {
+    if (Game().soundOn) PlayCue("snd01");
+    settings->ShowModal();
+    FormPaint();
+}
+
+void Tpuzzlemain::knopinfoClick() {
+    if (Game().soundOn) PlayCue("snd01");
+    info2->ShowModal();
+    FormPaint();
+}
+
+void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button) {
+    // The window system knows where the client area lies; no frame allowances are guessed.
+    const QPoint client = mapFromGlobal(QCursor::pos());
+    Press(Game(), BoardButton(button), client.x(), client.y(), *this);
+}
+
+void Tpuzzlemain::PaintBox1MouseMove() {
+    const QPoint client = mapFromGlobal(QCursor::pos());
+    const GuideBarPositions place = GuideBarPlace(client.x(), client.y());
+    zyk0->move(zyk0->x(), place.zyk0Top);
+    bov0->move(place.bov0Left, bov0->y());
+}
+
+void Tpuzzlemain::playCue(const char* name) { PlayCue(name); }
+
+void Tpuzzlemain::drawCell(int column, int row, CellState state) { DrawCell(column, row, state); }
+
+void Tpuzzlemain::showWinWindow() {
+    winst2->ShowModal();
+    FormPaint();
+}
+
+}  // namespace korv

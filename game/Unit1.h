@@ -1,0 +1,60 @@
+// Main window: board, clues, title and buttons; its paint cycle drives the game.
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "game/Clues.h"
+#include "game/GameState.h"
+#include "game/Marking.h"
+#include "ui/Label.h"
+#include "ui/PaintBox.h"
+#include "ui/Picture.h"
+
+namespace korv {
+
+class Tpuzzlemain : public QWidget, private PressEffects {
+public:
+    Tpuzzlemain();
+
+    // Members in stacking order, from the bottom.
+    ui::Picture* achtergrond;
+    ui::Picture* leeg;
+    ui::Picture* vol;
+    ui::Picture* punt;
+    ui::PaintBox* PaintBox1;
+    // bov01x01 .. bov20x06 and zyk01x01 .. zyk20x06: [line - 1][slot - 1].
+    using ClueLabels = std::array<std::array<ui::Label*, kClueSlotsShown>, kBoardSide>;
+    ClueLabels bov;
+    ClueLabels zyk;
+    ui::Picture* knopinfo;
+    ui::Picture* knopsettings;
+    ui::Picture* zyk0;
+    ui::Picture* bov0;
+    ui::Picture* knopquit;
+    ui::Label* Label15;
+
+    void FormPaint();
+    void DrawCell(int column, int row, CellState state);
+    void ShowClues();
+    void knopquitClick();
+    void knopsettingsClick();
+    void knopinfoClick();
+    void PaintBox1MouseDown(ui::MouseButton button);
+    void PaintBox1MouseMove();
+
+private:
+    void NewGame();
+
+    void playCue(const char* name) override;
+    void drawCell(int column, int row, CellState state) override;
+    void showWinWindow() override;
+};
+
+class Tinfo2;
+
+// The info window, created after the main window.
+extern Tinfo2* info2;
+
+}  // namespace korv

@@ -1,0 +1,121 @@
+// Test fixture: the game's windows created as at program start, with every cue request recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QCursor>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+#include "game/GameState.h"
+#include "game/Unit1.h"
+#include "media/PlayCue.h"
+#include "media/RgbImage.h"
+#include "windows/Unit3.h"
+#include "windows/WinAnimation.h"
+#include "windows/info.h"
+#include "windows/winst.h"
+
+// Readable failure messages for Qt's geometry types.
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "x" << s.height(); }
+inline void PrintTo(const QPoint& p, std::ostream* out) { *out << "(" << p.x() << "," << p.y() << ")"; }
+
+namespace korv::test {
+
+class RecordingCues : public CueBackend {
+public:
+    void play(std::string_view cueName) override { asked.emplace_back(cueName); }
+    std::vector<std::string> asked;
+};
+
+inline QRgb PixelOf(const RgbImage& image, int x, int y) {
+    const std::uint8_t* p = image.pixel(x, y);
+    return qRgb(p[0], p[1], p[2]);
+}
+
+inline QImage Grab(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Client position of the middle of a board cell.
+inline QPoint CellCentre(int column, int row) { return {96 + 11 * column + 5, 96 + 11 * row + 5}; }
+
+class GameWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game() = GameState{};
+        Animation() = WinAnimation{};
+        SetCueBackend(&cues);
+        puzzlemain = std::make_unique<Tpuzzlemain>();
+        settingsWindow = std::make_unique<Tsettings>(puzzlemain.get());
+        settings = settingsWindow.get();
+        infoWindow = std::make_unique<Tinfo2>(puzzlemain.get());
+        info2 = infoWindow.get();
+        winWindow = std::make_unique<Twinst2>(puzzlemain.get());
+        winst2 = winWindow.get();
+    }
+
+    void TearDown() override {
+        winst2 = nullptr;
+        info2 = nullptr;
+        settings = nullptr;
+        winWindow.reset();
+        infoWindow.reset();
+        settingsWindow.reset();
+        puzzlemain.reset();
+        SetCueBackend(nullptr);
+    }
+
+    // Shown as the program start shows it; the first paint runs on the first expose.
+    void ShowMain() {
+        puzzlemain->move(225, 94);
+        puzzlemain->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain.get()));
+    }
+
+    // The handler reads the pointer itself, so the pointer goes there first.
+    void PointAt(QPoint client) { QCursor::setPos(puzzlemain->mapToGlobal(client)); }
+
+    void Press(Qt::MouseButton button, QPoint client) {
+        PointAt(client);
+        QTest::mousePress(puzzlemain->windowHandle(), button, {}, client);
+        QTest::mouseRelease(puzzlemain->windowHandle(), button, {}, client);
+    }
+
+    void DoublePress(Qt::MouseButton button, QPoint client) {
+        PointAt(client);
+        QTest::mouseDClick(puzzlemain->windowHandle(), button, {}, client);
+    }
+
+    void ClickMain(QPoint client) { QTest::mouseClick(puzzlemain->windowHandle(), Qt::LeftButton, {}, client); }
+
+    // Runs `act` inside the modal loop that `window` is about to start; a window that `act` leaves
+    // open is a failure, and is closed so that the test goes on.
+    static void WhenShown(QWidget* window, std::function<void()> act) {
+        QTimer::singleShot(0, window, [window, act = std::move(act)] {
+            if (!QTest::qWaitForWindowExposed(window)) ADD_FAILURE() << "window never exposed";
+            act();
+            if (window->isVisible()) {
+                ADD_FAILURE() << "window still open";
+                window->close();
+            }
+        });
+    }
+
+    RecordingCues cues;
+    std::unique_ptr<Tpuzzlemain> puzzlemain;
+    std::unique_ptr<Tsettings> settingsWindow;
+    std::unique_ptr<Tinfo2> infoWindow;
+    std::unique_ptr<Twinst2> winWindow;
+};
+
+}  // namespace korv::test

@@ -1,0 +1,402 @@
+// Main window: layout, the paint cycle, board drawing, presses, guide bars, winning and quitting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "game/Catalogue.h"
+#include "game/Clues.h"
+#include "game/Pictures.h"
+#include "tests/windows/GameWindows.h"
+
+namespace korv::test {
+namespace {
+
+using Cues = std::vector<std::string>;
+
+class MainWindow : public GameWindows {
+protected:
+    const RgbImage& TileOf(CellState state) {
+        return (state == Full ? puzzlemain->vol : state == Dot ? puzzlemain->punt : puzzlemain->leeg)->image();
+    }
+
+    // Pixels of the board cell that differ from the tile of its state; `shot` in client pixels.
+    int WrongTilePixels(const QImage& shot, int column, int row, CellState state) {
+        const RgbImage& tile = TileOf(state);
+        int wrong = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (shot.pixel(96 + 11 * column + x, 96 + 11 * row + y) != PixelOf(tile, x, y)) ++wrong;
+        return wrong;
+    }
+
+    // Every cell shows the tile of its board state.
+    void ExpectBoardDrawn(const QImage& shot) {
+        int wrongCells = 0;
+        for (int column = 0; column < kBoardSide; ++column)
+            for (int row = 0; row < kBoardSide; ++row)
+                if (WrongTilePixels(shot, column, row, CellAt(column, row)) != 0) ++wrongCells;
+        EXPECT_EQ(wrongCells, 0);
+    }
+
+    static CellState CellAt(int column, int row) { return Game().board[std::size_t(CellIndex(column, row))]; }
+
+    // The board's own surface, placed as in the window: what the presses and paints drew.
+    QImage BoardSurface() {
+        QImage client(348, 348, QImage::Format_RGB32);
+        client.fill(Qt::black);
+        for (int y = 0; y < 219; ++y)
+            for (int x = 0; x < 219; ++x) client.setPixel(96 + x, 96 + y, puzzlemain->PaintBox1->surface().pixel(x, y));
+        return client;
+    }
+
+    // Pixels of the box that differ from the background picture.
+    int PixelsOverBackground(const QImage& shot, QRect box) {
+        const RgbImage& background = puzzlemain->achtergrond->image();
+        int differing = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (shot.pixel(x, y) != PixelOf(background, x, y)) ++differing;
+        return differing;
+    }
+
+    ui::Label* ClueLabel(const char* family, int line, int slot) {
+        return puzzlemain->findChild<ui::Label*>(QString::asprintf("%s%02dx%02d", family, line, slot),
+                                                 Qt::FindDirectChildrenOnly);
+    }
+
+    void Paint(const char* chooserText) {
+        settings->ComboBox1->setEditText(QString::fromUtf8(chooserText));
+        puzzlemain->FormPaint();
+    }
+};
+
+bool IsRed(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
+
+TEST_F(MainWindow, ControlsStandAtTheirPlacesInStackingOrder) {
+    ShowMain();
+    // Hidden tiles take their size when first copied from.
+    for (ui::Picture* tile : {puzzlemain->leeg, puzzlemain->vol, puzzlemain->punt}) tile->image();
+    struct Place {
+        QWidget* control;
+        QRect box;
+        bool visible;
+    };
+    const Place places[] = {
+        {puzzlemain->achtergrond, {0, 0, 348, 348}, true},
+        {puzzlemain->leeg, {8, 0, 10, 10}, false},
+        {puzzlemain->vol, {24, 0, 10, 10}, false},
+        {puzzlemain->punt, {40, 0, 10, 10}, false},
+        {puzzlemain->PaintBox1, {96, 96, 219, 219}, true},
+        {ClueLabel("bov", 1, 1), {96, 81, 10, 12}, true},
+        {ClueLabel("bov", 20, 6), {305, 31, 10, 12}, true},
+        {ClueLabel("zyk", 1, 1), {83, 95, 10, 12}, true},
+        {ClueLabel("zyk", 20, 6), {33, 304, 10, 12}, true},
+        {puzzlemain->knopinfo, {172, 320, 68, 18}, true},
+        {puzzlemain->knopsettings, {96, 320, 68, 18}, true},
+        {puzzlemain->zyk0, {94, 96, 1, 10}, true},
+        {puzzlemain->bov0, {96, 94, 10, 1}, true},
+        {puzzlemain->knopquit, {248, 320, 68, 18}, true},
+        {puzzlemain->Label15, {96, 10, puzzlemain->Label15->width(), 16}, true},
+    };
+    const QObjectList& stacking = puzzlemain->children();
+    qsizetype below = -1;
+    for (const Place& place : places) {
+        ASSERT_NE(place.control, nullptr);
+        SCOPED_TRACE(place.control->objectName().toStdString());
+        EXPECT_EQ(place.control->geometry(), place.box);
+        EXPECT_EQ(place.control->isVisible(), place.visible);
+        const qsizetype at = stacking.indexOf(place.control);
+        EXPECT_GT(at, below);
+        below = at;
+    }
+    EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+    EXPECT_EQ(puzzlemain->pos(), QPoint(225, 94));
+    const QRegularExpression clueName("^(bov|zyk)\\d\\dx\\d\\d$");
+    EXPECT_EQ(puzzlemain->findChildren<ui::Label*>(clueName, Qt::FindDirectChildrenOnly).size(), 240);
+}
+
+TEST_F(MainWindow, FirstPaintSetsUpTheFirstPuzzle) {
+    ShowMain();
+    const GameState& game = Game();
+    EXPECT_EQ(cues.asked, Cues{"snd05"});
+    EXPECT_EQ(puzzlemain->Label15->text(), QStringLiteral("Harrow field"));
+    EXPECT_EQ(puzzlemain->windowTitle(), QStringLiteral("Brannock's Korvanite puzzle"));
+    EXPECT_TRUE(game.puzzleStarted);
+    EXPECT_EQ(game.solution, kHarrowFieldPicture);
+    EXPECT_EQ(game.targetMarks, std::count(kHarrowFieldPicture.begin(), kHarrowFieldPicture.end(), 1));
+    EXPECT_TRUE(std::all_of(game.board.begin(), game.board.end(), [](CellState s) { return s == Empty; }));
+    ExpectBoardDrawn(BoardSurface());
+
+    GameState expected;
+    expected.solution = kHarrowFieldPicture;
+    ComputeClues(expected);
+    int wrongLabels = 0;
+    for (const auto& [family, prefix] : {std::pair{ClueFamily::Column, "bov"}, std::pair{ClueFamily::Row, "zyk"}})
+        for (int line = 1; line <= kBoardSide; ++line)
+            for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
+                ClueTextBuffer digits;
+                const std::string_view text = ClueText(LabelClue(expected, family, line, slot), digits);
+                if (ClueLabel(prefix, line, slot)->text().toStdString() != text) ++wrongLabels;
+            }
+    EXPECT_EQ(wrongLabels, 0);
+}
+
+TEST_F(MainWindow, LaterPaintRedrawsTheMarksAndAsksForNothing) {
+    ShowMain();
+    Press(Qt::LeftButton, CellCentre(2, 3));
+    Press(Qt::RightButton, CellCentre(4, 5));
+    Press(Qt::LeftButton, CellCentre(6, 7));
+    Press(Qt::RightButton, CellCentre(6, 7));
+    const GameState before = Game();
+    cues.asked.clear();
+    // What a stale surface would show; the paint must put the marks back.
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row) puzzlemain->DrawCell(column, row, Empty);
+
+    puzzlemain->FormPaint();
+
+    EXPECT_EQ(cues.asked, Cues{});
+    EXPECT_EQ(CellAt(2, 3), Full);
+    EXPECT_EQ(CellAt(4, 5), Dot);
+    EXPECT_EQ(CellAt(6, 7), Dot);
+    ExpectBoardDrawn(BoardSurface());
+    EXPECT_EQ(Game().board, before.board);
+    EXPECT_EQ(Game().correctMarks, before.correctMarks);
+    EXPECT_EQ(Game().wrongMarks, before.wrongMarks);
+    EXPECT_EQ(Game().targetMarks, before.targetMarks);
+}
+
+TEST_F(MainWindow, ScreenShowsTilesGridCluesAndGuideBars) {
+    ShowMain();
+    Press(Qt::LeftButton, CellCentre(0, 0));
+    Press(Qt::RightButton, CellCentre(1, 0));
+    DoublePress(Qt::LeftButton, CellCentre(2, 0));
+    DoublePress(Qt::RightButton, CellCentre(3, 0));
+    Press(Qt::LeftButton, CellCentre(19, 19));
+    EXPECT_EQ(cues.asked, (Cues{"snd05", "snd01", "snd02", "snd01", "snd01", "snd02", "snd02", "snd01"}));
+    EXPECT_EQ(CellAt(0, 0), Full);
+    EXPECT_EQ(CellAt(1, 0), Dot);
+    EXPECT_EQ(CellAt(2, 0), Empty);
+    EXPECT_EQ(CellAt(3, 0), Empty);
+    EXPECT_EQ(CellAt(19, 19), Full);
+
+    const QImage shot = Grab(puzzlemain.get());
+    ExpectBoardDrawn(shot);
+    // The one-pixel gaps between the tiles are the background's grid lines.
+    EXPECT_EQ(PixelsOverBackground(shot, {106, 96, 1, 219}), 0);
+    EXPECT_EQ(PixelsOverBackground(shot, {96, 106, 219, 1}), 0);
+    EXPECT_EQ(PixelsOverBackground(shot, {304, 96, 1, 219}), 0);
+
+    // Digits where a clue stands, nothing where a slot is empty; the rows that a label shares with
+    // its neighbour are left out.
+    int wrongLabels = 0;
+    for (const char* family : {"bov", "zyk"})
+        for (int line = 1; line <= kBoardSide; ++line)
+            for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
+                const ui::Label* label = ClueLabel(family, line, slot);
+                const QRect own(label->pos(), QSize(10, 10));
+                if ((PixelsOverBackground(shot, own) > 0) != !label->text().isEmpty()) ++wrongLabels;
+            }
+    EXPECT_EQ(wrongLabels, 0);
+
+    const QPoint bov0 = puzzlemain->bov0->pos();
+    const QPoint zyk0 = puzzlemain->zyk0->pos();
+    int redInBov0 = 0;
+    int redBelowBov0 = 0;
+    int redInZyk0 = 0;
+    for (int i = 0; i < 10; ++i) {
+        redInBov0 += IsRed(shot.pixel(bov0.x() + i, bov0.y()));
+        redBelowBov0 += IsRed(shot.pixel(bov0.x() + i, bov0.y() + 1));
+        redInZyk0 += IsRed(shot.pixel(zyk0.x(), zyk0.y() + i));
+    }
+    EXPECT_EQ(redInBov0, 10);
+    EXPECT_EQ(redBelowBov0, 0);
+    EXPECT_EQ(redInZyk0, 10);
+}
+
+TEST_F(MainWindow, PressOnTheLineRightOfOrBelowATileActsOnTheNextCell) {
+    struct MappingCase {
+        QPoint client;
+        int column;
+        int row;
+    };
+    const MappingCase cases[] = {
+        {{96, 96}, 0, 0},     {{105, 105}, 0, 0}, {{106, 100}, 1, 0},
+        {{100, 106}, 0, 1},   {{117, 117}, 2, 2}, {{314, 314}, 19, 19},
+    };
+    ShowMain();
+    for (const MappingCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client.x() << "," << c.client.y());
+        Press(Qt::LeftButton, c.client);
+        EXPECT_EQ(CellAt(c.column, c.row), Full);
+        EXPECT_EQ(std::count(Game().board.begin(), Game().board.end(), Full), 1);
+        Press(Qt::LeftButton, c.client);
+    }
+}
+
+TEST_F(MainWindow, GuideBarsFollowThePointerAndAHeldLeftPressBeyondTheBoard) {
+    ShowMain();
+    PointAt(CellCentre(3, 5));
+    QTest::qWait(20);
+    EXPECT_EQ(puzzlemain->zyk0->pos(), QPoint(94, 96 + 11 * 5));
+    EXPECT_EQ(puzzlemain->bov0->pos(), QPoint(96 + 11 * 3, 94));
+
+    PointAt(CellCentre(0, 0));
+    QTest::mousePress(puzzlemain->windowHandle(), Qt::LeftButton, {}, CellCentre(0, 0));
+    PointAt({84, 50});
+    QTest::qWait(20);
+    EXPECT_EQ(puzzlemain->bov0->pos(), QPoint(85, 94));
+    EXPECT_EQ(puzzlemain->zyk0->pos(), QPoint(94, 52));
+    PointAt({340, 340});
+    QTest::qWait(20);
+    EXPECT_EQ(puzzlemain->bov0->pos(), QPoint(305, 94));
+    EXPECT_EQ(puzzlemain->zyk0->pos(), QPoint(94, 305));
+    QTest::mouseRelease(puzzlemain->windowHandle(), Qt::LeftButton, {}, {340, 340});
+
+    // Released: moves outside the board no longer reach it.
+    PointAt({30, 340});
+    QTest::qWait(20);
+    EXPECT_EQ(puzzlemain->bov0->pos(), QPoint(305, 94));
+}
+
+TEST_F(MainWindow, FinishedPictureShowsTheWinWindowAndResetsNothing) {
+    ShowMain();
+    std::vector<QPoint> filled;
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row)
+            if (Game().solution[std::size_t(CellIndex(column, row))] == 1) filled.push_back(CellCentre(column, row));
+    ASSERT_FALSE(filled.empty());
+    Press(Qt::RightButton, CellCentre(0, 0));  // dots never count
+    for (std::size_t i = 0; i + 1 < filled.size(); ++i) Press(Qt::LeftButton, filled[i]);
+    EXPECT_FALSE(winst2->isVisible());
+    cues.asked.clear();
+
+    int shown = 0;
+    WhenShown(winst2, [&] {
+        ++shown;
+        EXPECT_EQ(QApplication::activeModalWidget(), winst2);
+        EXPECT_EQ(cues.asked, (Cues{"snd01", "snd07"}));
+        QTest::mouseClick(winst2->windowHandle(), Qt::LeftButton, {}, {250, 60});
+    });
+    Press(Qt::LeftButton, filled.back());
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(winst2->isVisible());
+
+    const GameState finished = Game();
+    EXPECT_EQ(finished.correctMarks, finished.targetMarks);
+    EXPECT_TRUE(finished.puzzleStarted);
+    ExpectBoardDrawn(Grab(puzzlemain.get()));
+
+    cues.asked.clear();
+    WhenShown(winst2, [&] {
+        ++shown;
+        EXPECT_EQ(cues.asked, Cues{"snd07"});
+        winst2->windowHandle()->close();
+    });
+    Press(Qt::MiddleButton, filled.front());
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Game().board, finished.board);
+    EXPECT_EQ(Game().correctMarks, finished.correctMarks);
+    EXPECT_EQ(cues.asked, Cues{"snd07"});
+}
+
+TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
+    struct Step {
+        const char* chooser;
+        bool newGame;
+        const Picture400* solution;
+    };
+    const Step steps[] = {
+        {"Quill parade", true, &kQuillParadePicture},
+        {"Quill parade", false, &kQuillParadePicture},
+        {"quill parade", true, &kQuillParadePicture},  // names no puzzle: the picture stays
+        {"Harrow field ", true, &kQuillParadePicture},
+        {"Harrow field", true, &kHarrowFieldPicture},
+        {"", true, &kHarrowFieldPicture},
+        // An empty title in play takes the next text without a new game.
+        {"Quill parade", false, &kHarrowFieldPicture},
+        {"Harrow field", true, &kHarrowFieldPicture},
+    };
+    ShowMain();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.chooser);
+        if (CellAt(5, 5) == Empty) Press(Qt::LeftButton, CellCentre(5, 5));
+        const GameState before = Game();
+        cues.asked.clear();
+
+        settings->ComboBox1->setEditText(QString::fromUtf8(step.chooser));
+        QTest::qWait(10);
+        EXPECT_EQ(Game().currentPuzzle, before.currentPuzzle);
+        puzzlemain->FormPaint();
+
+        EXPECT_EQ(cues.asked, step.newGame ? Cues{"snd05"} : Cues{});
+        EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(step.chooser));
+        EXPECT_EQ(Game().currentPuzzle, step.chooser);
+        EXPECT_EQ(Game().solution, *step.solution);
+        EXPECT_EQ(Game().board == before.board, !step.newGame);
+        ExpectBoardDrawn(BoardSurface());
+    }
+}
+
+TEST_F(MainWindow, PaintsOnlyOnTheWindowSystemsRequests) {
+    ShowMain();
+    settings->ComboBox1->setEditText(QStringLiteral("Quill parade"));
+    Press(Qt::LeftButton, CellCentre(1, 1));
+    PointAt(CellCentre(8, 9));
+    puzzlemain->Label15->setText(QStringLiteral("moved on"));
+    QTest::qWait(50);
+    EXPECT_EQ(Game().solution, kHarrowFieldPicture);
+
+    puzzlemain->hide();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !puzzlemain->windowHandle()->isExposed(); }));
+    puzzlemain->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain.get()));
+    EXPECT_EQ(Game().solution, kQuillParadePicture);
+}
+
+TEST_F(MainWindow, InfoButtonOpensTheInfoWindowAndItsClosingPaints) {
+    ShowMain();
+    cues.asked.clear();
+    settings->ComboBox1->setEditText(QStringLiteral("Quill parade"));
+    WhenShown(info2, [this] {
+        EXPECT_EQ(QApplication::activeModalWidget(), info2);
+        EXPECT_EQ(cues.asked, Cues{"snd01"});
+        info2->windowHandle()->close();
+    });
+    ClickMain({172 + 34, 320 + 9});
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd05"}));
+    EXPECT_EQ(Game().solution, kQuillParadePicture);
+}
+
+TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinksIt) {
+    ShowMain();
+    Paint("A title far too long to stand in the space right of the board");
+    QTest::qWait(10);
+    EXPECT_GT(puzzlemain->Label15->width(), 252);
+    EXPECT_EQ(puzzlemain->width(), 96 + puzzlemain->Label15->width());
+    EXPECT_EQ(puzzlemain->height(), 348);
+    Paint("Quill parade");
+    QTest::qWait(10);
+    EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+}
+
+TEST_F(MainWindow, QuitAsksForItsCueOnlyWithSoundOn) {
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn);
+        ShowMain();
+        settings->CheckBoxsnd->setChecked(soundOn);
+        puzzlemain->FormPaint();
+        cues.asked.clear();
+        ClickMain({248 + 34, 320 + 9});
+        EXPECT_EQ(cues.asked, soundOn ? Cues{"snd01"} : Cues{});
+        EXPECT_FALSE(puzzlemain->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace korv::test

@@ -1,0 +1,150 @@
+// The help text on screen: first opening, scrolling by the arrows, end cues and scrolls finished while hidden.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/windows/info/InfoWindowFixture.h"
+
+namespace korv::test {
+namespace {
+
+using Cues = std::vector<std::string>;
+
+// Ten consecutive lines, 10 px apart, within the reach the labels have during a scroll.
+void ExpectConsecutiveLines(const std::vector<std::pair<int, QString>>& onScreen) {
+    const int topLine = Scroller().topLine;
+    for (std::size_t i = 0; i < onScreen.size(); ++i) {
+        EXPECT_EQ(onScreen[i].first, onScreen[0].first + 10 * static_cast<int>(i)) << "label " << i << " from the top";
+        EXPECT_EQ(onScreen[i].second, HelpLine(topLine + static_cast<int>(i))) << "label " << i << " from the top";
+    }
+    EXPECT_GE(onScreen.front().first, 22);
+    EXPECT_LE(onScreen.back().first, 128);
+}
+
+// Where seven undisturbed scrolls towards the last line leave the scroller.
+InfoScroller AtLastLine() {
+    InfoScroller scroller;
+    scroller.Tick();
+    for (int click = 0; click < 7; ++click) {
+        scroller.ClickDown(false);
+        while (scroller.downScroll) scroller.Tick();
+    }
+    return scroller;
+}
+
+using InfoScrolling = InfoWindowTest;
+
+TEST_F(InfoScrolling, FirstOpeningShowsLinesOneToTenInOrder) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Tekst(1)->text().isEmpty(); }, 2000))
+        << "no tick gave the lines their texts";
+    WhileShown([&] {
+        EXPECT_EQ(info->windowTitle(), QStringLiteral("Info"));
+        EXPECT_EQ(info->size(), QSize(392, 241));
+        for (int n = 1; n <= kInfoLabelCount; ++n) {
+            EXPECT_EQ(Tekst(n)->geometry().topLeft(), QPoint(152, 20 + 10 * n)) << "tekst" << n;
+            EXPECT_EQ(Tekst(n)->text(), HelpLine(n)) << "tekst" << n;
+        }
+    });
+}
+
+TEST_F(InfoScrolling, SevenDownClicksBringLinesFifteenToTwentyFour) {
+    WhileShown([&] {
+        for (int click = 1; click <= 7; ++click) {
+            Click("knopdownx");
+            ASSERT_TRUE(WaitForRest([&] { ExpectConsecutiveLines(OnScreen()); })) << "click " << click;
+            EXPECT_EQ(OnScreen(), Resting(1 + 2 * click)) << "click " << click;
+        }
+    });
+    EXPECT_TRUE(cues.played.empty());
+}
+
+TEST_F(InfoScrolling, TheOtherArrowStopsAScrollWhereItStandsAndALaterScrollEndsAtRest) {
+    WhileShown([&] {
+        Click("knopdownx");
+        // Stopped before the first jump: tekst01 off its resting place and still at line 1.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Tekst(1)->y() < 30; }, 2000));
+        Click("knopupx");
+        const auto stopped = OnScreen();
+        ASSERT_NE(stopped, Resting(1));
+        ASSERT_EQ(Scroller().topLine, 1);
+        // Still at line 1, so the up arrow's end cue sounds as well.
+        EXPECT_EQ(cues.played, Cues{"snd04"});
+
+        ASSERT_TRUE(WaitForRest());
+        QTest::qWait(200);
+        EXPECT_EQ(OnScreen(), stopped);
+
+        Click("knopdownx");
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(3));
+    });
+}
+
+TEST_F(InfoScrolling, ClickingTheSameArrowAgainNeitherLengthensTheScrollNorSounds) {
+    WhileShown([&] {
+        Click("knopdownx");
+        ASSERT_TRUE(NextMove());
+        Click("knopdownx");
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(3));
+    });
+    EXPECT_TRUE(cues.played.empty());
+}
+
+struct EndCase {
+    const char* arrow;
+    bool atLastLine;
+    bool soundOn;
+    Cues expected;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+    *out << c.arrow << (c.atLastLine ? " at line 15" : " at line 1") << (c.soundOn ? ", sound on" : ", sound off");
+}
+
+class InfoScrollEnds : public InfoWindowTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(InfoScrollEnds, AnArrowAtItsEndSoundsOnlyWithSoundOnAndMovesNothing) {
+    const EndCase& c = GetParam();
+    Game().soundOn = c.soundOn;
+    if (c.atLastLine) Scroller() = AtLastLine();
+    const int topLine = Scroller().topLine;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen() == Resting(topLine); }, 2000));
+    WhileShown([&] {
+        Click(c.arrow);
+        EXPECT_EQ(cues.played, c.expected);
+        ASSERT_TRUE(WaitForRest());
+        QTest::qWait(200);
+        EXPECT_EQ(OnScreen(), Resting(topLine));
+        EXPECT_EQ(Scroller().topLine, topLine);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, InfoScrollEnds,
+                         ::testing::Values(EndCase{"knopupx", false, true, {"snd04"}},
+                                           EndCase{"knopupx", false, false, {}},
+                                           EndCase{"knopdownx", true, true, {"snd03"}},
+                                           EndCase{"knopdownx", true, false, {}}));
+
+TEST_F(InfoScrolling, AScrollRunningAtCloseCompletesWhileHidden) {
+    bool runningAtClose = false;
+    WhileShown([&] {
+        Click("knopdownx");
+        ASSERT_TRUE(NextMove());
+        Click("knopok");
+        runningAtClose = Scroller().downScroll;
+    });
+    EXPECT_EQ(cues.played, Cues{"snd01"});
+    EXPECT_FALSE(info->isVisible());
+    ASSERT_TRUE(runningAtClose);
+
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Scroller().downScroll; }, 2000));
+    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(OnScreen(), Resting(3));
+    WhileShown([&] { EXPECT_EQ(OnScreen(), Resting(3)); });
+}
+
+}  // namespace
+}  // namespace korv::test

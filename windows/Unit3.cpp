@@ -1,0 +1,112 @@
+// Settings window: layout, the copies taken at opening, and OK, Cancel and the sound box's cue.
+#include "windows/Unit3.h"
+
+#include <QShowEvent>
+#include <string_view>
+
+#include "game/Catalogue.h"
+#include "media/Pictures.h"
+#include "media/PlayCue.h"
+#include "ui/FitToContent.h"
+
+namespace korv {
+
+Tsettings* settings = nullptr;
+
+namespace {
+
+// What Cancel goes back to: the controls as they stood at the latest opening.
+QString savedTitle;
+bool savedSoundOn = false;
+
+ui::ImageSource Asset(std::string_view name) {
+    return [name]() -> const RgbImage& { return Picture(name); };
+}
+
+// Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
+const ui::LabelStyle kCaptionStyle{
+    .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
+
+}  // namespace
+
+Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+    setWindowTitle(QStringLiteral("Settings"));
+    QFont windowFont;
+    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    new ui::FitToContent(this);
+
+    bg = new ui::Picture(this, QPoint(0, 0), Asset("settings/bg.jpg"));
+    Label1 = new ui::Label(this, QRect(208, 24, 34, 13), kCaptionStyle, QStringLiteral("Puzzle:"));
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setGeometry(208, 40, 145, 21);
+    ComboBox1->setEditable(true);
+    // The edit field holds exactly what the player typed: no completion, and Enter adds no item.
+    ComboBox1->setCompleter(nullptr);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view title : kPuzzleTitles)
+        ComboBox1->addItem(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    ComboBox1->setEditText(QStringLiteral("Harrow field"));
+
+    CheckBoxsnd = new QCheckBox(this);
+    CheckBoxsnd->setGeometry(208, 76, 15, 17);
+    QPalette boxColours = CheckBoxsnd->palette();
+    boxColours.setColor(QPalette::Window, Qt::black);
+    boxColours.setColor(QPalette::WindowText, Qt::white);
+    CheckBoxsnd->setPalette(boxColours);
+    CheckBoxsnd->setAutoFillBackground(true);
+    CheckBoxsnd->setChecked(true);
+    // toggled fires only on a real change, by the player or by Cancel's restore.
+    connect(CheckBoxsnd, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });
+    setTabOrder(ComboBox1, CheckBoxsnd);
+
+    Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
+
+    knop_cancel = new ui::Picture(this, QPoint(208, 213), Asset("settings/knop_cancel.jpg"));
+    knop_cancel->setPointingHand(true);
+    knop_cancel->setClickHandler([this] { knop_cancelClick(); });
+    knop_ok = new ui::Picture(this, QPoint(288, 213), Asset("common/knop_ok.jpg"));
+    knop_ok->setPointingHand(true);
+    knop_ok->setClickHandler([this] { knop_okClick(); });
+
+    modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
+}
+
+void Tsettings::FormShow() {
+    const QWidget* mainWindow = parentWidget();
+    move(mainWindow->x() - 20, mainWindow->y() + 70);
+}
+
+void Tsettings::FormActivate() {
+    savedTitle = ComboBox1->currentText();
+    savedSoundOn = CheckBoxsnd->isChecked();
+}
+
+void Tsettings::knop_okClick() {
+    if (CheckBoxsnd->isChecked()) PlayCue("snd01");
+    close();
+}
+
+void Tsettings::knop_cancelClick() {
+    if (CheckBoxsnd->isChecked()) PlayCue("snd01");
+    ComboBox1->setEditText(savedTitle);
+    CheckBoxsnd->setChecked(savedSoundOn);
+    close();
+}
+
+void Tsettings::CheckBoxsndClick() {
+    if (CheckBoxsnd->isChecked()) PlayCue("snd06");
+}
+
+void Tsettings::ShowModal() { modalShow_->exec(); }
+
+void Tsettings::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Once per opening: a spontaneous show is a restore from the task bar, and switching programs
+    // brings activations but no show.
+    if (!event->spontaneous()) FormActivate();
+}
+
+}  // namespace korv

@@ -1,0 +1,46 @@
+// Settings window: the puzzle chooser and the sound switch, which are themselves the settings store.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QWidget>
+
+#include "ui/Label.h"
+#include "ui/ModalShow.h"
+#include "ui/Picture.h"
+
+namespace korv {
+
+class Tsettings : public QWidget {
+public:
+    // Created hidden at program start; places itself relative to mainWindow at every show.
+    explicit Tsettings(QWidget* mainWindow);
+
+    ui::Picture* bg;
+    ui::Label* Label1;
+    QComboBox* ComboBox1;
+    QCheckBox* CheckBoxsnd;
+    ui::Label* Label2;
+    ui::Picture* knop_cancel;
+    ui::Picture* knop_ok;
+
+    void FormShow();
+    void FormActivate();
+    void knop_okClick();
+    void knop_cancelClick();
+    void CheckBoxsndClick();
+
+    // Returns when the window closes.
+    void ShowModal();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ui::ModalShow* modalShow_;
+};
+
+// The program's settings window, read by the main window at every paint.
+extern Tsettings* settings;
+
+}  // namespace korv

@@ -1,0 +1,172 @@
+// Info window: its controls in stacking order, the scroller's timer, arrows, links, OK and the worked example.
+#include "windows/info.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string_view>
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QUrl>
+
+#include "game/GameState.h"
+#include "game/StoredText.h"
+#include "game/StoredTexts.h"
+#include "media/Pictures.h"
+#include "media/PlayCue.h"
+#include "ui/ClickArea.h"
+#include "ui/FitToContent.h"
+#include "ui/Timer.h"
+
+namespace korv {
+namespace {
+
+constexpr int kHelpLineLeft = 152;
+constexpr int kTextHeight = 11;
+
+const ui::LabelStyle kBlackSerif{.families = {QStringLiteral("MS Serif")}, .colour = Qt::black, .fitWidthToText = true};
+const ui::LabelStyle kWhiteSerif{.families = {QStringLiteral("MS Serif")}, .colour = Qt::white, .fitWidthToText = true};
+const ui::LabelStyle kClueDigit{.families = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+                                .colour = Qt::black};
+
+struct ClueLabel {
+    const char* name;
+    QPoint place;
+    const char* caption;
+};
+
+constexpr std::array<ClueLabel, 8> kExampleClues = {{
+    {"bov01x01", {316, 158}, "1"},
+    {"bov01x02", {327, 158}, "3"},
+    {"bov01x03", {338, 158}, "1"},
+    {"bov01x04", {349, 158}, "2"},
+    {"zyk01x01", {303, 173}, "1"},
+    {"zyk02x02", {293, 184}, "1"},
+    {"zyk01x02", {303, 184}, "1"},
+    {"zyk01x03", {303, 195}, "4"},
+}};
+
+constexpr int kExampleColumns = 4;
+constexpr int kExampleRows = 3;
+constexpr int kExamplePitch = 11;
+// true: a full cell.
+constexpr bool kExample[kExampleRows][kExampleColumns] = {
+    {false, true, false, false},
+    {false, true, false, true},
+    {true, true, true, true},
+};
+
+ui::ImageSource Asset(std::string_view name) {
+    return [name]() -> const RgbImage& { return Picture(name); };
+}
+
+QString Decoded(std::string_view stored) {
+    StoredTextBuffer buffer;
+    const std::string_view readable = DecodeStoredText(stored, buffer);
+    return QString::fromLatin1(readable.data(), static_cast<qsizetype>(readable.size()));
+}
+
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// The address is one of the program's own constants; the desktop's answer is not examined.
+void OpenAddress(std::string_view storedAddress) { QDesktopServices::openUrl(QUrl(Decoded(storedAddress))); }
+
+}  // namespace
+
+Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+    setWindowTitle(QStringLiteral("Info"));
+    new ui::FitToContent(this);
+
+    // Created from the bottom of the stack up: each control lies over those made before it.
+    Named(new ui::Picture(this, QPoint(0, 0), Asset("info/bg.jpg")), "bg");
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const QRect box(kHelpLineLeft, Scroller().labelTop[i], 0, kTextHeight);
+        tekst[i] = new ui::Label(this, box, kBlackSerif);
+        tekst[i]->setObjectName(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+    Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1");
+    Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2");
+    Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
+    Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
+    PaintBox1 = Named(new ui::PaintBox(this, QRect(314, 173, 43, 32)), "PaintBox1");
+    PaintBox1->installEventFilter(this);
+    leeg = Named(new ui::Picture(this, QPoint(168, 173), Asset("tiles/leeg.bmp")), "leeg");
+    vol = Named(new ui::Picture(this, QPoint(168, 184), Asset("tiles/vol.bmp")), "vol");
+    Named(new ui::Picture(this, QPoint(168, 195), Asset("tiles/punt.bmp")), "punt");
+    for (const ClueLabel& clue : kExampleClues)
+        Named(new ui::Label(this, QRect(clue.place, QSize(5, 12)), kClueDigit, QString::fromLatin1(clue.caption)),
+              clue.name);
+    Named(new ui::Label(this, QRect(184, 173, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty")), "leegtekst");
+    Named(new ui::Label(this, QRect(184, 184, 0, kTextHeight), kBlackSerif, QStringLiteral("Full (Marked)")),
+          "voltekst");
+    Named(new ui::Label(this, QRect(184, 195, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty (with dot)")),
+          "punttekst");
+    ui::Picture* knopok = Named(new ui::Picture(this, QPoint(292, 214), Asset("common/knop_ok.jpg")), "knopok");
+    knopok->setPointingHand(true);
+    knopok->setClickHandler([this] { knopokClick(); });
+    version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
+
+    ShowScroller();
+    Named(new ui::Timer(this, std::chrono::milliseconds(50), [this] { TimerknopTimer(); }), "Timerknop");
+    modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
+}
+
+void Tinfo2::ShowModal() { modalShow_->exec(); }
+
+bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PaintBox1 && event->type() == QEvent::Paint && !exampleDrawn_) PaintBox1Paint();
+    return false;
+}
+
+void Tinfo2::FormShow() {
+    version->setText(Decoded(kStoredVersion));
+    const QWidget* mainWindow = parentWidget();
+    move(mainWindow->x() - 20, mainWindow->y() + 70);
+}
+
+void Tinfo2::TimerknopTimer() {
+    Scroller().Tick();
+    ShowScroller();
+}
+
+void Tinfo2::ShowScroller() {
+    const InfoScroller& scroller = Scroller();
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        tekst[i]->move(kHelpLineLeft, scroller.labelTop[i]);
+        const int line = scroller.labelLine[i];
+        if (line == shownLine_[i]) continue;
+        shownLine_[i] = line;
+        tekst[i]->setText(line >= 1 ? Decoded(InfoLines[static_cast<std::size_t>(line - 1)]) : QString());
+    }
+}
+
+void Tinfo2::knopupxClick() {
+    if (Scroller().ClickUp(Game().soundOn)) PlayCue(kUpArrowEndCue);
+}
+
+void Tinfo2::knopdownxClick() {
+    if (Scroller().ClickDown(Game().soundOn)) PlayCue(kDownArrowEndCue);
+}
+
+void Tinfo2::knopokClick() {
+    if (Game().soundOn) PlayCue("snd01");
+    close();
+}
+
+void Tinfo2::link1Click() { OpenAddress(kStoredLink1); }
+
+void Tinfo2::link2Click() { OpenAddress(kStoredLink2); }
+
+void Tinfo2::PaintBox1Paint() {
+    exampleDrawn_ = true;
+    for (int row = 0; row < kExampleRows; ++row)
+        for (int column = 0; column < kExampleColumns; ++column)
+            PaintBox1->CopyImage(kExample[row][column] ? vol->image() : leeg->image(), kExamplePitch * column,
+                                 kExamplePitch * row);
+}
+
+}  // namespace korv

@@ -1,0 +1,42 @@
+// Win window: the celebration shown over the main window when a picture is finished.
+#pragma once
+
+#include <QWidget>
+
+#include "ui/ModalShow.h"
+#include "ui/Picture.h"
+#include "ui/Timer.h"
+
+namespace korv {
+
+class Twinst2 : public QWidget {
+public:
+    // Created hidden at program start; its animation runs from then on, shown or not.
+    explicit Twinst2(QWidget* mainWindow);
+
+    ui::Picture* bg;
+    ui::Picture* Image1;
+    ui::Picture* Image2;
+    ui::Picture* Image3;
+    ui::Picture* Image4;
+    ui::Picture* Image5;
+    ui::Timer* Timer1;
+
+    void FormShow();
+    void bgClick();
+    void Timer1Timer();
+
+    // Returns when the window closes.
+    void ShowModal();
+
+private:
+    // Frame number 1..5.
+    ui::Picture* Frame(int number) const;
+
+    ui::ModalShow* modalShow_;
+};
+
+// The program's win window.
+extern Twinst2* winst2;
+
+}  // namespace korv
