@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libjpeg62-turbo-dev libcairo2-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth imagemagick xdotool x11-xserver-utils weston
   desktop-file-utils appstream man-db dpkg-dev
 )
