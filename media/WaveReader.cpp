@@ -46,6 +46,7 @@ WaveCue ReadWave(std::span<const std::uint8_t> bytes) {
     f.blockAlign = U16(bytes, 32);
     f.bitsPerSample = U16(bytes, 34);
     if (f.channels == 0 || f.sampleRate == 0) return Failure("no channels or no sample rate");
+    if (f.channels > kMaxCueChannels) return Failure("more than " + std::to_string(kMaxCueChannels) + " channels");
     if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return Failure("neither 8 nor 16 bits per sample");
     if (f.blockAlign != f.channels * f.bitsPerSample / 8 ||
         f.bytesPerSecond != std::uint64_t{f.sampleRate} * f.blockAlign)

@@ -10,6 +10,8 @@ namespace korv {
 // Far beyond any cue of the game (the longest lasts 8.2 s). A header claiming more is corrupt, and
 // believing it would mean converting a few bytes at 1 Hz into gigabytes of device samples.
 inline constexpr std::uint32_t kMaxCueSeconds = 60;
+// The most SDL's converter takes; its channel count is one byte, so 257 would pass as mono.
+inline constexpr std::uint16_t kMaxCueChannels = 8;
 
 struct WaveFormat {
     std::uint16_t channels = 0;
@@ -29,7 +31,7 @@ struct WaveCue {
 
 // Accepts exactly "RIFF" size "WAVE", a 16-byte "fmt " chunk with format tag 1, and one
 // "data" chunk with its pad byte when odd, the RIFF size counting all of it, of at most
-// kMaxCueSeconds.
+// kMaxCueSeconds and kMaxCueChannels.
 WaveCue ReadWave(std::span<const std::uint8_t> bytes);
 
 }  // namespace korv

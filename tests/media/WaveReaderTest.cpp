@@ -96,6 +96,13 @@ TEST(WaveReader, RefusesCuesLongerThanTheLimit) {
         }
 }
 
+TEST(WaveReader, RefusesMoreChannelsThanTheConverterTakes) {
+    // 257 channels would wrap to 1 in the converter's byte and outlast the time limit 257-fold.
+    EXPECT_TRUE(ReadWave(MakeWave(kMaxCueChannels, 1, 16, Bytes(kMaxCueChannels * 2u * 17, 0))).ok());
+    EXPECT_FALSE(ReadWave(MakeWave(kMaxCueChannels + 1, 1, 16, Bytes((kMaxCueChannels + 1) * 2u * 17, 0))).ok());
+    EXPECT_FALSE(ReadWave(MakeWave(257, 1, 16, Bytes(257 * 2u * 17, 0))).ok());
+}
+
 TEST(WaveReader, RefusesEveryTruncation) {
     const Bytes file = MakeWave(1, 32000, 8, {1, 2, 3, 4, 5});
     for (std::size_t length = 0; length < file.size(); ++length)
