@@ -46,13 +46,18 @@ void Label::setText(const QString& text) {
 }
 
 void Label::paintEvent(QPaintEvent*) {
+    // Most clue slots are empty, and a painter costs more than the nothing they show.
+    if (text_.isEmpty()) return;
     QPainter painter(this);
     painter.setPen(colour_.value_or(palette().color(QPalette::WindowText)));
     painter.drawText(rect(), int(alignment_) | Qt::TextSingleLine, text_);
 }
 
+void Label::showEvent(QShowEvent*) { fitWidth(); }
+
 void Label::fitWidth() {
-    if (fitWidthToText_) resize(fontMetrics().horizontalAdvance(text_), height());
+    // Measuring loads the font, which the labels of windows still hidden at start-up do not need yet.
+    if (fitWidthToText_ && isVisible()) resize(fontMetrics().horizontalAdvance(text_), height());
 }
 
 }  // namespace korv::ui

@@ -21,7 +21,7 @@ struct LabelStyle {
 
 class Label : public QWidget {
 public:
-    // With fitWidthToText the box's width is replaced by the text's.
+    // With fitWidthToText the box's width is replaced by the text's, from the label's first show on.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
 
     const QString& text() const { return text_; }
@@ -30,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fitWidth();
