@@ -27,15 +27,20 @@ bool Picture::event(QEvent* event) {
     return Clickable::event(event);
 }
 
-void Picture::paintEvent(QPaintEvent*) {
+const QImage& Picture::pixels() {
     load();
-    if (drawable_.isNull() && !decoded_->empty()) {
+    if (pixels_.isNull() && !decoded_->empty()) {
         const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
                           QImage::Format_RGB888);
-        drawable_ = view.convertToFormat(QImage::Format_RGB32);
+        pixels_ = view.convertToFormat(QImage::Format_RGB32);
     }
+    return pixels_;
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    const QImage& shown = pixels();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), drawable_);
+    painter.drawImage(QPoint(0, 0), shown);
 }
 
 void Picture::load() {
