@@ -40,7 +40,11 @@ bool RowsDiffer(const QRgb* a, qsizetype aStride, const QRgb* b, qsizetype bStri
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent, QRect box)
-    : QWidget(parent), surface_(box.size(), QImage::Format_ARGB32_Premultiplied) {
+    : QWidget(parent),
+      surface_(box.size(), QImage::Format_ARGB32_Premultiplied),
+      surfaceWidth_(surface_.width()),
+      surfaceHeight_(surface_.height()),
+      surfaceStride_(surface_.bytesPerLine() / 4) {
     surface_.fill(Qt::transparent);
     setGeometry(box);
     // Moves over the box arrive with no button held as well.
@@ -58,13 +62,13 @@ void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
     const QSize size = src.size();
     const int left = std::max(destX, 0);
     const int top = std::max(destY, 0);
-    const int width = std::min(destX + size.width(), surface_.width()) - left;
-    const int height = std::min(destY + size.height(), surface_.height()) - top;
+    const int width = std::min(destX + size.width(), surfaceWidth_) - left;
+    const int height = std::min(destY + size.height(), surfaceHeight_) - top;
     if (width <= 0 || height <= 0) return;
     const QRect target(left, top, width, height);
     // Row addresses stepped from the first pixel: each scanLine() call would check the image for sharing.
     const qsizetype inStride = src.bytesPerLine() / 4;
-    const qsizetype outStride = surface_.bytesPerLine() / 4;
+    const qsizetype outStride = surfaceStride_;
     const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits()) + (top - destY) * inStride + (left - destX);
     QRgb* out = reinterpret_cast<QRgb*>(surface_.bits()) + top * outStride + left;
     // Qt merges each request into the window's dirty region at a cost that grows with the rectangles

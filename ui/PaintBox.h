@@ -42,6 +42,10 @@ protected:
 
 private:
     QImage surface_;
+    // The surface's geometry, fixed at construction; asked of the image, it would cost three library calls a copy.
+    const int surfaceWidth_;
+    const int surfaceHeight_;
+    const qsizetype surfaceStride_;  // in pixels
     PressHandler onPress_;
     MoveHandler onMove_;
     bool leftPressedHere_ = false;

@@ -27,16 +27,6 @@ bool Picture::event(QEvent* event) {
     return Clickable::event(event);
 }
 
-const QImage& Picture::pixels() {
-    load();
-    if (pixels_.isNull() && !decoded_->empty()) {
-        const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
-                          QImage::Format_RGB888);
-        pixels_ = view.convertToFormat(QImage::Format_RGB32);
-    }
-    return pixels_;
-}
-
 void Picture::paintEvent(QPaintEvent*) {
     const QImage& shown = pixels();
     QPainter painter(this);
@@ -47,6 +37,12 @@ void Picture::load() {
     if (decoded_) return;
     decoded_ = &source_();
     if (fitted_) resize(decoded_->width, decoded_->height);
+    // Converted here, so that the board's 400 copies a paint find their source ready without a check.
+    if (!decoded_->empty()) {
+        const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
+                          QImage::Format_RGB888);
+        pixels_ = view.convertToFormat(QImage::Format_RGB32);
+    }
 }
 
 }  // namespace korv::ui
