@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool
+  libx11-dev libxdamage-dev
 )
 
 missing=()
