@@ -3,6 +3,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "media/CuePlayer.h"
@@ -11,30 +16,83 @@
 namespace korv {
 namespace {
 
+using namespace std::chrono_literals;
+
+// A driver can block for good inside an open or a write (a stalled device, a sink that nobody
+// reads); the end of the program waits this long for the device and then leaves it behind.
+constexpr auto kReleaseWait = 2s;
+
+// One opening of the device, open and close both on a thread of its own.
+struct AudioSession {
+    CuePlayer player{EmbeddedCues()};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool stopAsked = false;
+    bool closed = false;
+
+    void run() {
+        player.open();
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [this] { return stopAsked; });
+        }
+        player.close();
+        SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) that it frees only for its own threads
+        const std::lock_guard lock(mutex);
+        closed = true;
+        changed.notify_all();
+    }
+};
+
+// A session whose thread is still stuck in the driver, kept reachable on purpose: the thread uses
+// it until the process ends.
+std::shared_ptr<AudioSession>* leftBehind = nullptr;
+
 class SdlCueBackend final : public CueBackend {
 public:
-    ~SdlCueBackend() override { stop(); }
+    // Runs only as the process ends, from exit() called anywhere (the window system's loss ends
+    // the program that way). A driver stuck in a write may hold buffers that exit() flushes,
+    // and would wait on them for good: the process ends at once instead.
+    ~SdlCueBackend() override {
+        if (!stop()) std::_Exit(EXIT_FAILURE);
+    }
 
     void start() {
-        if (opener_.joinable()) return;  // already opening or open
-        opener_ = std::thread([this] {
-            player_.open();
-            SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) that it frees only for its own threads
-        });
+        // A session left behind may still be inside SDL, which must not be entered beside it.
+        if (session_ || leftBehind != nullptr) return;
+        session_ = std::make_shared<AudioSession>();
+        thread_ = std::thread([session = session_] { session->run(); });
     }
 
-    void stop() {
-        if (opener_.joinable()) opener_.join();
-        player_.close();
+    // False when the device was left behind.
+    bool stop() {
+        if (!session_) return true;
+        bool closed = false;
+        {
+            std::unique_lock lock(session_->mutex);
+            session_->stopAsked = true;
+            session_->changed.notify_all();
+            closed = session_->changed.wait_for(lock, kReleaseWait, [this] { return session_->closed; });
+        }
+        if (closed) {
+            thread_.join();
+        } else {
+            thread_.detach();
+            leftBehind = new std::shared_ptr<AudioSession>(session_);
+        }
+        session_.reset();
+        return closed;
     }
 
-    bool ready() const { return player_.ready(); }
+    bool ready() const { return session_ && session_->player.ready(); }
 
-    void play(std::string_view cueName) override { player_.play(cueName); }
+    void play(std::string_view cueName) override {
+        if (session_) session_->player.play(cueName);
+    }
 
 private:
-    CuePlayer player_{EmbeddedCues()};
-    std::thread opener_;
+    std::shared_ptr<AudioSession> session_;
+    std::thread thread_;
 };
 
 SdlCueBackend& Sdl() {
@@ -55,7 +113,7 @@ void SetCueBackend(CueBackend* backend) { standIn = backend; }
 
 void StartAudio() { Sdl().start(); }
 
-void StopAudio() { Sdl().stop(); }
+bool StopAudio() { return Sdl().stop(); }
 
 bool AudioReady() { return Sdl().ready(); }
 

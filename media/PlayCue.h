@@ -17,13 +17,17 @@ public:
 void PlayCue(std::string_view cueName);
 
 // Opens the audio device on a background thread, so that the first paint does not wait for
-// device discovery. Cues requested before it is open, or when there is no device, are dropped
-// without a message. Called once at program start.
+// device discovery. The latest cue requested while it opens starts once it is open; requests
+// before the start, or when there is no device, are dropped without a message. Called once at
+// program start.
 void StartAudio();
 
-// Waits for the opening thread and releases the device. Called at exit; also done by a static
-// destructor when forgotten. StartAudio may be called again afterwards.
-void StopAudio();
+// Releases the device. Called at exit; also done by a static destructor when forgotten. Waits
+// at most a couple of seconds: a device still stuck in its driver by then is left behind, audio
+// stays off from then on, and the result is false; the program should then end with _Exit,
+// since exit() may wait on buffers that the stuck driver holds. Otherwise StartAudio may be
+// called again.
+bool StopAudio();
 
 // Whether the device is open and play requests sound.
 bool AudioReady();

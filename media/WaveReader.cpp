@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace korv {
@@ -54,6 +55,8 @@ WaveCue ReadWave(std::span<const std::uint8_t> bytes) {
     const std::uint64_t dataSize = U32(bytes, 40);
     if (dataSize % f.blockAlign != 0) return Failure("data is not a whole number of frames");
     if (kDataStart + dataSize + dataSize % 2 != riffEnd) return Failure("RIFF size disagrees with its chunks");
+    if (dataSize / f.blockAlign > std::uint64_t{f.sampleRate} * kMaxCueSeconds)
+        return Failure("lasts longer than " + std::to_string(kMaxCueSeconds) + " s");
 
     WaveCue cue;
     cue.format = f;

@@ -7,6 +7,10 @@
 
 namespace korv {
 
+// Far beyond any cue of the game (the longest lasts 8.2 s). A header claiming more is corrupt, and
+// believing it would mean converting a few bytes at 1 Hz into gigabytes of device samples.
+inline constexpr std::uint32_t kMaxCueSeconds = 60;
+
 struct WaveFormat {
     std::uint16_t channels = 0;
     std::uint32_t sampleRate = 0;       // frames per second
@@ -24,7 +28,8 @@ struct WaveCue {
 };
 
 // Accepts exactly "RIFF" size "WAVE", a 16-byte "fmt " chunk with format tag 1, and one
-// "data" chunk with its pad byte when odd, the RIFF size counting all of it.
+// "data" chunk with its pad byte when odd, the RIFF size counting all of it, of at most
+// kMaxCueSeconds.
 WaveCue ReadWave(std::span<const std::uint8_t> bytes);
 
 }  // namespace korv

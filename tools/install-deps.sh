@@ -8,7 +8,9 @@ packages=(
   libsdl2-dev libjpeg62-turbo-dev libcairo2-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick xdotool
+  clang libclang-rt-14-dev
+  xvfb xauth imagemagick xdotool x11-xserver-utils weston
+  desktop-file-utils appstream man-db dpkg-dev
   libx11-dev libxdamage-dev
 )
 

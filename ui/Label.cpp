@@ -1,7 +1,12 @@
 // Transparent text label: font resolution, fitted width and change-only repaints.
 #include "ui/Label.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include <QPainter>
+#include <QScreen>
 
 namespace korv::ui {
 
@@ -19,6 +24,17 @@ QStringList linuxFamilies(const QStringList& families) {
             mapped << family;
     }
     return mapped;
+}
+
+// The most characters a fitted label lays out: far more than the widest screen shows of any
+// real text, and few enough that even marks that take no room (which Qt lays out slowly) cost
+// little however long the text is.
+constexpr qsizetype kMostLaidOut = 4096;
+
+// A prefix that does not split a character made of two UTF-16 units.
+QString prefix(const QString& text, qsizetype length) {
+    if (length < text.size() && text.at(length - 1).isHighSurrogate()) ++length;
+    return text.left(length);
 }
 
 }  // namespace
@@ -50,14 +66,24 @@ void Label::paintEvent(QPaintEvent*) {
     if (text_.isEmpty()) return;
     QPainter painter(this);
     painter.setPen(colour_.value_or(palette().color(QPalette::WindowText)));
-    painter.drawText(rect(), int(alignment_) | Qt::TextSingleLine, text_);
+    const Qt::Alignment alignment = cut_ ? (alignment_ & Qt::AlignVertical_Mask) | Qt::AlignLeft : alignment_;
+    painter.drawText(rect(), int(alignment) | Qt::TextSingleLine, cut_ ? visiblePart_ : text_);
 }
 
 void Label::showEvent(QShowEvent*) { fitWidth(); }
 
 void Label::fitWidth() {
     // Measuring loads the font, which the labels of windows still hidden at start-up do not need yet.
-    if (fitWidthToText_ && isVisible()) resize(fontMetrics().horizontalAdvance(text_), height());
+    if (!fitWidthToText_ || !isVisible()) return;
+    const QScreen* onScreen = screen();
+    const int room = onScreen == nullptr
+                         ? std::numeric_limits<int>::max()
+                         : std::max(0, onScreen->availableGeometry().width() - mapTo(window(), QPoint(0, 0)).x());
+    QString part = text_.size() > kMostLaidOut ? prefix(text_, kMostLaidOut) : text_;
+    const int width = fontMetrics().horizontalAdvance(part);
+    cut_ = width > room || part.size() < text_.size();
+    visiblePart_ = cut_ ? std::move(part) : QString();
+    resize(std::min(width, room), height());
 }
 
 }  // namespace korv::ui

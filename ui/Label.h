@@ -21,7 +21,9 @@ struct LabelStyle {
 
 class Label : public QWidget {
 public:
-    // With fitWidthToText the box's width is replaced by the text's, from the label's first show on.
+    // With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
+    // stops where its window would pass the width of the screen's work area; a text cut there shows its
+    // beginning.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
 
     const QString& text() const { return text_; }
@@ -36,6 +38,9 @@ private:
     void fitWidth();
 
     QString text_;
+    // Only the part of a cut text that reaches past the box's edge, so a paint lays out no more.
+    QString visiblePart_;
+    bool cut_ = false;
     std::optional<QColor> colour_;
     Qt::Alignment alignment_;
     bool fitWidthToText_;

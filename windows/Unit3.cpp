@@ -1,7 +1,9 @@
 // Settings window: layout, the copies taken at opening, and OK, Cancel and the sound box's cue.
 #include "windows/Unit3.h"
 
+#include <QLineEdit>
 #include <QShowEvent>
+#include <limits>
 #include <string_view>
 
 #include "game/Catalogue.h"
@@ -46,6 +48,8 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     // The edit field holds exactly what the player typed: no completion, and Enter adds no item.
     ComboBox1->setCompleter(nullptr);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // Any text is a choice, however long; Qt would cut it at 32767 characters.
+    ComboBox1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     for (std::string_view title : kPuzzleTitles)
         ComboBox1->addItem(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     ComboBox1->setEditText(QStringLiteral("Harrow field"));

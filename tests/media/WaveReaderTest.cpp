@@ -85,6 +85,17 @@ TEST(WaveReader, RefusesMalformedFiles) {
     EXPECT_FALSE(ReadWave(halfFrame).ok()) << "odd byte count of 16-bit frames";
 }
 
+TEST(WaveReader, RefusesCuesLongerThanTheLimit) {
+    // At 1 Hz each frame is a second; frames, not bytes, are what count.
+    for (const std::uint16_t channels : {1, 2})
+        for (const std::uint16_t bits : {8, 16}) {
+            SCOPED_TRACE(testing::Message() << channels << " ch " << bits << " bit");
+            const std::size_t frameBytes = channels * bits / 8u;
+            EXPECT_TRUE(ReadWave(MakeWave(channels, 1, bits, Bytes(kMaxCueSeconds * frameBytes, 0x80))).ok());
+            EXPECT_FALSE(ReadWave(MakeWave(channels, 1, bits, Bytes((kMaxCueSeconds + 1) * frameBytes, 0x80))).ok());
+        }
+}
+
 TEST(WaveReader, RefusesEveryTruncation) {
     const Bytes file = MakeWave(1, 32000, 8, {1, 2, 3, 4, 5});
     for (std::size_t length = 0; length < file.size(); ++length)

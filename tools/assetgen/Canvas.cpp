@@ -3,6 +3,7 @@
 
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace korv {
 
@@ -54,6 +55,13 @@ std::vector<std::uint8_t> Canvas::alpha() const {
         }
     }
     return coverage;
+}
+
+void Canvas::writePng(const std::filesystem::path& path) const {
+    cairo_surface_flush(surface_);
+    if (cairo_surface_write_to_png(surface_, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 void SetSourceHex(cairo_t* cr, std::uint32_t rgb, double alpha) {

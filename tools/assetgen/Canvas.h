@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "media/RgbImage.h"
@@ -25,6 +26,8 @@ public:
     RgbImage rgb() const;
     // Coverage of each pixel, 0 (untouched) to 255 (opaque), rows top-down.
     std::vector<std::uint8_t> alpha() const;
+    // The pixels with their coverage as alpha, as a PNG file.
+    void writePng(const std::filesystem::path& path) const;
 
 private:
     int width_;

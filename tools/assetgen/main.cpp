@@ -1,4 +1,5 @@
-// assetgen OUTDIR: draws and synthesizes every picture, tile, icon and sound cue of the game into OUTDIR.
+// assetgen OUTDIR: draws and synthesizes every picture, tile, icon and sound cue of the game into OUTDIR;
+// assetgen --desktop-icons OUTDIR: the PNG icons that the installed game gives the desktop.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "tools/assetgen/Artwork.h"
 #include "tools/assetgen/BmpFile.h"
 #include "tools/assetgen/Cues.h"
+#include "tools/assetgen/DesktopIcons.h"
 #include "tools/assetgen/FontLibrary.h"
 #include "tools/assetgen/IcoFile.h"
 #include "tools/assetgen/JpegFile.h"
@@ -78,11 +80,16 @@ void WriteCues(const AssetWriter& out) {
 }  // namespace korv
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    const bool desktopIcons = argc == 3 && std::string(argv[1]) == "--desktop-icons";
+    if (argc != 2 && !desktopIcons) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n       %s --desktop-icons OUTDIR\n", argv[0], argv[0]);
         return 2;
     }
     try {
+        if (desktopIcons) {
+            korv::WriteDesktopIcons(std::filesystem::path(argv[2]));
+            return 0;
+        }
         const korv::FontLibrary fonts;
         const korv::AssetWriter out{std::filesystem::path(argv[1])};
         korv::WritePictures(out, fonts.faces());

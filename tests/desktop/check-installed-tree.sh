@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# check-installed-tree.sh ROOT: ROOT/usr holds exactly the game's files, and each is what a desktop expects.
+set -euo pipefail
+root=$1
+here=$(cd "$(dirname "$0")" && pwd)
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+expected=$(LC_ALL=C sort "$here/installed-files.txt")
+if [ "$actual" != "$expected" ]; then
+  fail "installed files differ from the list (< missing, > unexpected):"
+  diff <(echo "$expected") <(echo "$actual") || true
+fi
+
+[ -x "$root/usr/bin/korvanite" ] || fail "the program is not executable"
+
+# Each icon: its named size, an alpha channel, clear corners and an opaque middle.
+for png in "$root"/usr/share/icons/hicolor/*/apps/korvanite.png; do
+  [ -f "$png" ] || continue
+  named=$(basename "$(dirname "$(dirname "$png")")")
+  read -r size alpha corner middle < <(identify -format '%wx%h %A %[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]\n' "png:$png")
+  [ "$size" = "$named" ] || fail "$png is $size"
+  [ "$alpha" != False ] && [ "$alpha" != Undefined ] || fail "$png has no alpha channel"
+  [ "$corner" = 0 ] || fail "$png has a visible corner (alpha $corner)"
+  [ "$middle" = 1 ] || fail "$png is not opaque in the middle (alpha $middle)"
+done
+
+# The menu entry's icon name must be one that the theme now holds.
+icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/korvanite.desktop")
+[ -f "$root/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named '$icon'"
+
+"$here/silent.sh" desktop-file-validate "$root/usr/share/applications/korvanite.desktop" || fail "desktop entry"
+# Checks the metainfo against the installed desktop entry and icons too.
+appstreamcli validate-tree --no-net "$root" || fail "software-centre data"
+zcat "$root/usr/share/man/man6/korvanite.6.gz" | grep -q '^\.TH KORVANITE 6 ' || fail "manual page is not in section 6"
+
+exit "$failed"

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# real-window-test.sh PROGRAM: plays the game on a real X server with real pointer events and checks what the screen shows.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/x-session.sh"
+
+start_x_server
+start_game "$program"
+[ "$MAIN_WIDTH" = 348 ] && [ "$MAIN_HEIGHT" = 348 ] || fail "the client area is not 348 x 348"
+
+is_red() {
+  local hex
+  hex=$(colours "$1" "$2")
+  (( 16#${hex:0:2} >= 0xE0 && 16#${hex:2:2} <= 0x40 && 16#${hex:4:2} <= 0x40 ))
+}
+
+press_cell() {  # BUTTON COLUMN ROW
+  xdotool mousemove --sync $((MAIN_X + 96 + 11 * $2 + 5)) $((MAIN_Y + 96 + 11 * $3 + 5)) click "$1"
+}
+
+click_client() {  # X Y, in main-window client pixels
+  xdotool mousemove --sync $((MAIN_X + $1)) $((MAIN_Y + $2)) click 1
+}
+
+# The full tile of a left press and the dot tile of a right press, each where its cell lies.
+full_tile_at() {  # COLUMN ROW
+  local x=$((96 + 11 * $1)) y=$((96 + 11 * $2))
+  [ "$(colours $x $y $((x + 9)) $((y + 9)))" = "52437A 000000 " ]
+}
+dot_tile_at() {
+  local x=$((96 + 11 * $1)) y=$((96 + 11 * $2))
+  [ "$(colours $x $y $((x + 4)) $((y + 4)) $((x + 5)) $((y + 5)) $((x + 9)) $((y + 9)))" = "FFFFFF 9F9F9F 000000 FFFFFF " ]
+}
+# Guide bars: zyk0 at x 94 beside the row, bov0 at y 94 above the column.
+bars_at() {  # COLUMN ROW
+  is_red 94 $((96 + 11 * $2 + 5)) && is_red $((96 + 11 * $1 + 5)) 94
+}
+
+press_cell 1 3 5
+wait_for 10 "a left press on cell 3,5 shows the full tile" eval 'screen_shot && full_tile_at 3 5'
+bars_at 3 5 || fail "the guide bars do not stand beside row 5 and above column 3"
+is_red 94 101 && fail "the row guide bar still stands beside row 0"
+echo "left press: full tile at 3,5, guide bars at row 5 and column 3"
+
+press_cell 3 10 12
+wait_for 10 "a right press on cell 10,12 shows the dot tile" eval 'screen_shot && dot_tile_at 10 12'
+bars_at 10 12 || fail "the guide bars did not follow to row 12 and column 10"
+is_red 94 156 && fail "the row guide bar still stands beside row 5"
+is_red 134 94 && fail "the column guide bar still stands above column 3"
+full_tile_at 3 5 || fail "the right press changed cell 3,5"
+echo "right press: dot tile at 10,12, guide bars at row 12 and column 10"
+
+click_client $((96 + 34)) $((320 + 9))
+settings=$(timeout 10 xdotool search --sync --onlyvisible --name "^Settings$" | head -n 1) || true
+[ -n "$settings" ] || fail "the settings window did not open"
+eval "$(xdotool getwindowgeometry --shell "$settings" | sed 's/^/SETTINGS_/')"
+echo "settings window at $SETTINGS_X,$SETTINGS_Y"
+[ "$SETTINGS_X" -eq $((MAIN_X - 20)) ] && [ "$SETTINGS_Y" -eq $((MAIN_Y + 70)) ] \
+  || fail "the settings window is not at the main window's left - 20, top + 70"
+wait_for 10 "the settings window covers cell 3,5" eval 'screen_shot && ! full_tile_at 3 5'
+xdotool mousemove --sync $((SETTINGS_X + 288 + 34)) $((SETTINGS_Y + 213 + 9)) click 1
+wait_for 10 "the settings window closes on OK" eval '! xdotool search --onlyvisible --name "^Settings$" > /dev/null'
+wait_for 10 "the main window is repainted with both marks" eval 'screen_shot && full_tile_at 3 5 && dot_tile_at 10 12'
+echo "settings opened and closed with OK; both marks shown again"
+
+click_client $((248 + 34)) $((320 + 9))
+expect_game_to_quit
+echo "quit: the game ended with status 0"

@@ -1,0 +1,103 @@
+# Sourced by the real-window tests: an X server of their own, pointer and screen helpers, and cleanup.
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+cleanup() {
+  local status=$?
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && { wait "$game_pid" 2>/dev/null || true; }
+  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
+  rm -rf "$work"
+  exit "$status"
+}
+trap cleanup EXIT
+# CTest runs the tests under timeout(1); its signal ends the run through the cleanup above.
+trap 'echo "FAIL: out of time"; exit 1' TERM
+
+fail() {
+  echo "FAIL: $*"
+  if [ -f "$work/shot.png" ]; then
+    cp "$work/shot.png" "$PWD/$(basename "$0" .sh)-failure.png"
+    echo "last screen: $PWD/$(basename "$0" .sh)-failure.png"
+  fi
+  exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls until COMMAND succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local tries=$((seconds * 5))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "$what"
+    sleep 0.2
+  done
+}
+
+# start_x_server [WIDTHxHEIGHT]: an X server on a display of our own; another run or developer may
+# hold any of them. It does not reset when its last client leaves, so resources set before the
+# game starts stay.
+start_x_server() {
+  local size=${1:-1024x768} n
+  for n in $(seq 71 79); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    # Ours only once the lock holds our server's process id: one started at the same moment by
+    # someone else may have won the display.
+    for _ in $(seq 50); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X$n-lock")" = "$xvfb_pid" ] \
+        && DISPLAY=":$n" xdotool getdisplaygeometry > /dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return
+      fi
+      sleep 0.1
+    done
+    kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
+    xvfb_pid=
+  done
+  fail "no X server could be started on :71 to :79"
+}
+
+# start_game PROGRAM: runs the game on the X server and sets MAIN_X, MAIN_Y, MAIN_WIDTH, MAIN_HEIGHT
+# to its window's client area on the screen, as the X server maps it.
+start_game() {
+  QT_QPA_PLATFORM=xcb "$1" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  local main
+  main=$(timeout 30 xdotool search --sync --onlyvisible --name "Korvanite" | head -n 1) || true
+  [ -n "$main" ] || fail "no window named Korvanite appeared"
+  eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
+  echo "main window $main at $MAIN_X,$MAIN_Y, $MAIN_WIDTH x $MAIN_HEIGHT"
+}
+
+# expect_game_to_quit: the game ends within 10 s with status 0.
+expect_game_to_quit() {
+  for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 10 s after Quit"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  if [ "$status" -ne 0 ]; then
+    cat "$work/game.log"
+    fail "the game ended with status $status"
+  fi
+}
+
+screen_shot() { import -window root "png:$work/shot.png"; }
+
+# colours X Y ...: the colours (RRGGBB) at screen pixels of the main window's client area on
+# the last screen shot.
+colours() {
+  local format=""
+  while [ $# -gt 0 ]; do
+    format+="%[hex:p{$((MAIN_X + $1)),$((MAIN_Y + $2))}] "
+    shift 2
+  done
+  convert "$work/shot.png" -alpha off -depth 8 -format "$format" info:
+}

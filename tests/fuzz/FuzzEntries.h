@@ -1,0 +1,27 @@
+// The bodies of the fuzz targets, shared with the test that replays the corpus.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace korv::fuzz {
+
+// What one input came to. fault names a broken promise of the code under test (a result
+// that contradicts itself); the fuzz targets abort on it and the replay test fails on it.
+struct Outcome {
+    bool accepted = false;
+    std::string error;  // the reader's reason for refusing the input
+    std::string fault;
+};
+
+// DecodeJpeg and DecodeBmp: a picture, or an empty image with a reason.
+Outcome DecodeJpegInput(std::span<const std::uint8_t> bytes);
+Outcome DecodeBmpInput(std::span<const std::uint8_t> bytes);
+
+// ReadWave, then, for a cue that parses, the cue player's load on SDL's disk driver writing
+// to /dev/null: conversion to the device format, one play request and the close. accepted
+// means the cue was sounding right after the request.
+Outcome LoadCueInput(std::span<const std::uint8_t> bytes);
+
+}  // namespace korv::fuzz

@@ -1,0 +1,133 @@
+// Writes the generated seeds of the fuzz corpus: small valid files of every layout the readers take.
+#include <cmath>
+#include <cstddef>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "tests/media/LittleEndian.h"
+#include "tests/media/WaveFixture.h"
+
+namespace korv {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint8_t Level(int x, int y, int channel) { return static_cast<std::uint8_t>(37 * x + 23 * y + 91 * channel); }
+
+enum class JpegKind { BaselineWithRestarts, Progressive, Subsampled, Grayscale, Arithmetic };
+
+Bytes EncodeJpeg(int width, int height, JpegKind kind) {
+    const bool gray = kind == JpegKind::Grayscale;
+    const int components = gray ? 1 : 3;
+    jpeg_compress_struct c{};
+    jpeg_error_mgr errors{};
+    c.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&c);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &buffer, &size);
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
+    c.input_components = components;
+    c.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 85, TRUE);
+    // libjpeg's default is 2x2 luma; the game's own pictures are unsubsampled.
+    if (kind != JpegKind::Subsampled && !gray)
+        for (int i = 0; i < 3; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+    if (kind == JpegKind::BaselineWithRestarts) c.restart_in_rows = 1;
+    if (kind == JpegKind::Progressive) jpeg_simple_progression(&c);
+    if (kind == JpegKind::Arithmetic) c.arith_code = TRUE;
+    jpeg_start_compress(&c, TRUE);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * components);
+    while (c.next_scanline < c.image_height) {
+        for (int x = 0; x < width; ++x)
+            for (int ch = 0; ch < components; ++ch)
+                row[static_cast<std::size_t>(x * components + ch)] = Level(x, static_cast<int>(c.next_scanline), ch);
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&c, rows, 1);
+    }
+    jpeg_finish_compress(&c);
+    Bytes bytes(buffer, buffer + size);
+    jpeg_destroy_compress(&c);
+    std::free(buffer);
+    return bytes;
+}
+
+// gap: bytes between the headers and the pixels; the image-size field is left 0 when there is one.
+Bytes EncodeBmp(int width, int height, std::size_t gap) {
+    const std::size_t stride = static_cast<std::size_t>(width * 3 + 3) / 4 * 4;
+    const std::size_t pixelOffset = 54 + gap;
+    Bytes b(pixelOffset + stride * height, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    test::PutU32(b, 2, static_cast<std::uint32_t>(b.size()));
+    test::PutU32(b, 10, static_cast<std::uint32_t>(pixelOffset));
+    test::PutU32(b, 14, 40);
+    test::PutU32(b, 18, static_cast<std::uint32_t>(width));
+    test::PutU32(b, 22, static_cast<std::uint32_t>(height));
+    test::PutU16(b, 26, 1);
+    test::PutU16(b, 28, 24);
+    test::PutU32(b, 34, gap == 0 ? static_cast<std::uint32_t>(stride * height) : 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int ch = 0; ch < 3; ++ch) b[pixelOffset + stride * y + 3 * x + ch] = Level(x, y, ch);
+    return b;
+}
+
+// A tone of a tenth of a second, or of the given number of frames.
+Bytes EncodeTone(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, std::size_t frames = 0) {
+    if (frames == 0) frames = rate / 10;
+    Bytes data;
+    for (std::size_t i = 0; i < frames; ++i)
+        for (std::uint16_t ch = 0; ch < channels; ++ch) {
+            const double level = 0.5 * std::sin(2 * 3.14159265 * 440.0 * (ch + 1) * static_cast<double>(i) / rate);
+            if (bits == 8) {
+                data.push_back(static_cast<std::uint8_t>(128 + std::lround(127 * level)));
+            } else {
+                const auto sample = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(32767 * level)));
+                data.push_back(static_cast<std::uint8_t>(sample));
+                data.push_back(static_cast<std::uint8_t>(sample >> 8));
+            }
+        }
+    return test::MakeWave(channels, rate, bits, data);
+}
+
+void Write(const fs::path& path, const Bytes& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    std::printf("%s: %zu bytes\n", path.c_str(), bytes.size());
+}
+
+}  // namespace
+}  // namespace korv
+
+int main(int argc, char** argv) {
+    using namespace korv;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const fs::path corpus = argv[1];
+    Write(corpus / "jpeg/valid-baseline-restarts.jpg", EncodeJpeg(19, 13, JpegKind::BaselineWithRestarts));
+    Write(corpus / "jpeg/valid-progressive.jpg", EncodeJpeg(19, 13, JpegKind::Progressive));
+    Write(corpus / "jpeg/valid-subsampled.jpg", EncodeJpeg(17, 9, JpegKind::Subsampled));
+    Write(corpus / "jpeg/valid-grayscale.jpg", EncodeJpeg(9, 7, JpegKind::Grayscale));
+    Write(corpus / "jpeg/valid-arithmetic.jpg", EncodeJpeg(16, 8, JpegKind::Arithmetic));
+    for (int width = 1; width <= 4; ++width)  // every row padding
+        Write(corpus / ("bmp/valid-" + std::to_string(width) + "x3.bmp"), EncodeBmp(width, 3, 0));
+    Write(corpus / "bmp/valid-gap-before-pixels.bmp", EncodeBmp(5, 2, 6));
+    Write(corpus / "wave/valid-8bit-mono.wav", EncodeTone(1, 32000, 8));
+    Write(corpus / "wave/valid-8bit-odd-length.wav", EncodeTone(1, 22050, 8, 2205 + 10));  // with its pad byte
+    Write(corpus / "wave/valid-16bit-mono.wav", EncodeTone(1, 44100, 16));
+    Write(corpus / "wave/valid-16bit-stereo.wav", EncodeTone(2, 22050, 16));
+    return 0;
+}

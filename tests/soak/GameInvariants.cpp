@@ -1,0 +1,171 @@
+// The invariants of the counters, the board, the scroller, the animation and the windows.
+#include "tests/soak/GameInvariants.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QStringEncoder>
+
+#include "game/Marking.h"
+#include "game/StoredText.h"
+#include "game/StoredTexts.h"
+#include "windows/InfoScroller.h"
+#include "windows/WinAnimation.h"
+
+namespace korv::test {
+namespace {
+
+std::string Text(const QString& text) { return text.left(40).toStdString(); }
+
+QString HelpLine(int number) {
+    return QString::fromLatin1(DecodeStoredText(InfoLines[static_cast<std::size_t>(number - 1)]));
+}
+
+bool NewGameBoard(const GameState& game) {
+    return game.correctMarks == 0 && game.wrongMarks == 0 &&
+           std::all_of(game.board.begin(), game.board.end(), [](CellState s) { return s == Empty; });
+}
+
+}  // namespace
+
+GameInvariants::GameInvariants(Tpuzzlemain& main, Tsettings& settings, Tinfo2& info, Twinst2& win)
+    : main_(main), settings_(settings), info_(info), win_(win), lastBoard_(Game().board) {
+    for (std::size_t i = 0; i < tekst_.size(); ++i)
+        tekst_[i] = info_.findChild<ui::Label*>(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    main_.PaintBox1->installEventFilter(this);
+}
+
+bool GameInvariants::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) ++boardPresses_;
+    return false;
+}
+
+std::vector<std::string> GameInvariants::Check() {
+    std::vector<std::string> broken;
+    checkCounters(broken);
+    checkNothingLost(std::exchange(boardPresses_, 0), broken);
+    checkScroller(broken);
+    checkAnimation(broken);
+    checkWindows(broken);
+    return broken;
+}
+
+void GameInvariants::checkCounters(std::vector<std::string>& broken) const {
+    const GameState& game = Game();
+    int right = 0;
+    int wrong = 0;
+    int target = 0;
+    for (std::size_t i = 0; i < game.board.size(); ++i) {
+        const CellState cell = game.board[i];
+        if (cell != Empty && cell != Full && cell != Dot) broken.push_back("a cell holds " + std::to_string(cell));
+        if (game.solution[i] != 0 && game.solution[i] != 1) broken.push_back("the solution holds a value not 0 or 1");
+        target += game.solution[i] == 1;
+        if (cell == Full) (game.solution[i] == 1 ? right : wrong) += 1;
+    }
+    if (game.correctMarks != right)
+        broken.push_back("correctMarks " + std::to_string(game.correctMarks) + ", board " + std::to_string(right));
+    if (game.wrongMarks != wrong)
+        broken.push_back("wrongMarks " + std::to_string(game.wrongMarks) + ", board " + std::to_string(wrong));
+    if (game.targetMarks != target)
+        broken.push_back("targetMarks " + std::to_string(game.targetMarks) + ", solution " + std::to_string(target));
+    if (game.correctMarks > game.targetMarks) broken.push_back("correctMarks above targetMarks");
+}
+
+void GameInvariants::checkNothingLost(int boardPresses, std::vector<std::string>& broken) {
+    const GameState& game = Game();
+    int changed = 0;
+    std::string cells;
+    for (std::size_t i = 0; i < game.board.size(); ++i) {
+        if (game.board[i] == lastBoard_[i]) continue;
+        ++changed;
+        cells += " " + std::to_string(i / kBoardSide) + "," + std::to_string(i % kBoardSide) + ":" +
+                 std::to_string(lastBoard_[i]) + ">" + std::to_string(game.board[i]);
+    }
+    if (changed > boardPresses && !NewGameBoard(game))
+        broken.push_back(std::to_string(changed) + " cells changed by " + std::to_string(boardPresses) +
+                         " presses:" + cells);
+    lastBoard_ = game.board;
+}
+
+void GameInvariants::checkScroller(std::vector<std::string>& broken) const {
+    const InfoScroller& scroller = Scroller();
+    if (scroller.topLine < 1 || scroller.topLine > kLastTopLine)
+        broken.push_back("topLine " + std::to_string(scroller.topLine));
+    // The label on top, and the others 10 px apart below it in their cyclic order.
+    const auto top = std::min_element(scroller.labelTop.begin(), scroller.labelTop.end());
+    const auto first = static_cast<std::size_t>(top - scroller.labelTop.begin());
+    if (*top < 22 || *top > 38) broken.push_back("top label at " + std::to_string(*top));
+    for (std::size_t k = 0; k < tekst_.size(); ++k) {
+        const std::size_t label = (first + k) % tekst_.size();
+        if (scroller.labelTop[label] != *top + 10 * static_cast<int>(k))
+            broken.push_back("tekst" + std::to_string(label + 1) + " not 10 px below the one above");
+        if (tekst_[label]->y() != scroller.labelTop[label])
+            broken.push_back("tekst" + std::to_string(label + 1) + " stands off the scroller's place");
+        // The ten lines on screen are consecutive, once the first tick has given them their texts.
+        if (scroller.labelLine[first] == 0) continue;
+        const int line = scroller.topLine + static_cast<int>(k);
+        if (scroller.labelLine[label] != line || tekst_[label]->text() != HelpLine(line))
+            broken.push_back("line " + std::to_string(line) + " not in its place on screen");
+    }
+}
+
+void GameInvariants::checkAnimation(std::vector<std::string>& broken) const {
+    const std::array<ui::Picture*, kWinFrameCount> frames = {win_.Image1, win_.Image2, win_.Image3, win_.Image4,
+                                                             win_.Image5};
+    const WinAnimation& animation = Animation();
+    int up = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        up += !frames[i]->isHidden();
+        if (frames[i]->isHidden() == animation.frameVisible[i])
+            broken.push_back("Image" + std::to_string(i + 1) + " differs from the animation's state");
+    }
+    if (up != 1) broken.push_back(std::to_string(up) + " animation frames up");
+    if (animation.nextFrame < 0 || animation.nextFrame > kWinFrameCount)
+        broken.push_back("nextFrame " + std::to_string(animation.nextFrame));
+}
+
+void GameInvariants::checkWindows(std::vector<std::string>& broken) const {
+    const GameState& game = Game();
+    int shown = 0;
+    for (QWidget* window : std::initializer_list<QWidget*>{&settings_, &info_, &win_}) {
+        if (!window->isVisible()) continue;
+        ++shown;
+        if (QApplication::activeModalWidget() != window)
+            broken.push_back(window->windowTitle().toStdString() + " shown but not the modal window");
+    }
+    if (shown > 1) broken.push_back(std::to_string(shown) + " secondary windows shown at once");
+    if (win_.isVisible() && !PictureComplete(game)) broken.push_back("win window shown over an unfinished picture");
+    if (main_.width() > main_.screen()->availableGeometry().width())
+        broken.push_back("main window " + std::to_string(main_.width()) + " px wide");
+    // Encoded as the paint encodes the chooser's text, lone surrogates included.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const QByteArray title = encoder.encode(main_.Label15->text());
+    if (game.puzzleStarted && std::string_view(title.data(), std::size_t(title.size())) != game.currentPuzzle)
+        broken.push_back("Label15 shows \"" + Text(main_.Label15->text()) + "\", not the title in play");
+}
+
+std::vector<std::string> GameInvariants::CheckSurface() {
+    std::vector<std::string> broken;
+    const QImage& surface = main_.PaintBox1->surface();
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row) {
+            const CellState state = Game().board[std::size_t(CellIndex(column, row))];
+            const RgbImage& tile = (state == Full ? main_.vol : state == Dot ? main_.punt : main_.leeg)->image();
+            int wrong = 0;
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 10; ++x) {
+                    const std::uint8_t* p = tile.pixel(x, y);
+                    wrong += surface.pixel(11 * column + x, 11 * row + y) != qRgb(p[0], p[1], p[2]);
+                }
+            if (wrong > 0)
+                broken.push_back("cell " + std::to_string(column) + "," + std::to_string(row) + " drawn wrong");
+        }
+    return broken;
+}
+
+}  // namespace korv::test

@@ -1,0 +1,103 @@
+// Titles of any length: the window widens up to the screen's width, and a megabyte title neither stalls nor is cut.
+// The label keeps the whole text; only what it shows is cut at the screen's edge.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include <QScreen>
+
+#include "tests/windows/GameWindows.h"
+
+namespace korv::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTitleLeft = 96;
+
+class LongTitle : public GameWindows {
+protected:
+    int AvailableWidth() const { return puzzlemain->screen()->availableGeometry().width(); }
+
+    // Chosen in the settings window and taken up by the next paint, which also draws the label.
+    std::chrono::milliseconds PaintWith(const QString& title) {
+        settings->ComboBox1->setEditText(title);
+        const Clock::time_point start = Clock::now();
+        puzzlemain->FormPaint();
+        puzzlemain->Label15->grab();
+        QCoreApplication::processEvents();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    }
+
+    // White title pixels in the label as it is drawn.
+    int TitlePixels() const {
+        const QImage shot = Grab(puzzlemain->Label15);
+        int white = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) white += shot.pixel(x, y) == qRgb(255, 255, 255);
+        return white;
+    }
+};
+
+TEST_F(LongTitle, WidensTheWindowUpToTheScreensAvailableWidthAndNoFurther) {
+    ShowMain();
+    struct Case {
+        const char* what;
+        QString title;
+        bool reachesTheEdge;
+    };
+    const Case cases[] = {
+        {"wider than the background", QString(40, QLatin1Char('W')), false},
+        {"wider than the screen", QString(400, QLatin1Char('W')), true},
+        {"one long word of accented letters", QString(400, QChar(0x00C9)), true},
+        {"wide letters of another script", QString(300, QChar(0x5B57)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintWith(c.title);
+        QTest::qWait(10);
+        EXPECT_EQ(puzzlemain->Label15->text(), c.title);
+        EXPECT_EQ(puzzlemain->Label15->x(), kTitleLeft);
+        EXPECT_GT(puzzlemain->width(), 348);
+        EXPECT_LE(puzzlemain->width(), AvailableWidth());
+        EXPECT_EQ(puzzlemain->width() == AvailableWidth(), c.reachesTheEdge);
+        EXPECT_EQ(puzzlemain->width(), kTitleLeft + puzzlemain->Label15->width());
+        EXPECT_EQ(puzzlemain->height(), 348);
+        EXPECT_GT(TitlePixels(), 0);
+    }
+    PaintWith(QStringLiteral("Quill parade"));
+    QTest::qWait(10);
+    EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+}
+
+TEST_F(LongTitle, AMegabyteTitleKeepsItsTextAndPaintsQuickly) {
+    ShowMain();
+    struct Case {
+        const char* what;
+        QString title;
+    };
+    // Marks that take no room make a title narrow however long it is, and Qt lays them out slowly:
+    // the chooser's own edit field takes seconds for a megabyte of them, so they come shorter.
+    const Case cases[] = {
+        {"letters", QString(1 << 20, QLatin1Char('m'))},
+        {"blanks", QString(1 << 20, QLatin1Char(' '))},
+        {"zero-width marks", QString(1 << 16, QChar(0x200B))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_LT(PaintWith(c.title).count(), 1000);
+        EXPECT_TRUE(puzzlemain->Label15->text() == c.title);
+        EXPECT_EQ(Game().currentPuzzle.size(), std::size_t(c.title.toUtf8().size()));
+        EXPECT_LE(puzzlemain->width(), AvailableWidth());
+        // Still a game: a press marks its cell.
+        Press(Qt::LeftButton, CellCentre(4, 4));
+        EXPECT_EQ(Game().board[std::size_t(CellIndex(4, 4))], Full);
+        EXPECT_LT(PaintWith(c.title).count(), 1000);
+    }
+    PaintWith(QStringLiteral("Harrow field"));
+    QTest::qWait(10);
+    EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+}
+
+}  // namespace
+}  // namespace korv::test
