@@ -172,7 +172,7 @@ void Tpuzzlemain::NewGame() {
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
     ui::Picture* tile = state == Full ? vol : state == Dot ? punt : leeg;
-    PaintBox1->CopyImage(tile->image(), kCellPitch * column, kCellPitch * row);
+    PaintBox1->CopyImage(tile->pixels(), kCellPitch * column, kCellPitch * row);
 }
 
 void Tpuzzlemain::ShowClues() {

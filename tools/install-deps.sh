@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth imagemagick xdotool x11-xserver-utils weston
   desktop-file-utils appstream man-db dpkg-dev
+  libx11-dev libxdamage-dev
 )
 
 missing=()

@@ -6,7 +6,7 @@
 
 namespace korv::ui {
 
-FitToContent::FitToContent(QWidget* window) : QObject(window), window_(window) {
+FitToContent::FitToContent(QWidget* window) : QObject(window), window_(window), shown_(window->isVisible()) {
     window_->installEventFilter(this);
     for (QObject* child : window_->children()) watch(child);
 }
@@ -14,9 +14,15 @@ FitToContent::FitToContent(QWidget* window) : QObject(window), window_(window) {
 bool FitToContent::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         if (event->type() == QEvent::ChildAdded) watch(static_cast<QChildEvent*>(event)->child());
+        if (event->type() == QEvent::Show) {
+            shown_ = true;
+            fit();
+        }
+        if (event->type() == QEvent::Hide) shown_ = false;
         return false;
     }
-    // Changes made before the window's first show arrive as events when it is shown.
+    // Changes made while the window is hidden arrive as events when it is shown, before its own Show.
+    if (!shown_) return false;
     switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:

@@ -19,6 +19,9 @@ private:
     void fit();
 
     QWidget* window_;
+    // False while the window is hidden or being shown: its own Show event, which follows those of all its
+    // controls, fits it once instead of once for each control.
+    bool shown_;
 };
 
 }  // namespace korv::ui

@@ -62,14 +62,19 @@ void Label::setText(const QString& text) {
 }
 
 void Label::paintEvent(QPaintEvent*) {
+    // Most clue slots are empty, and a painter costs more than the nothing they show.
+    if (text_.isEmpty()) return;
     QPainter painter(this);
     painter.setPen(colour_.value_or(palette().color(QPalette::WindowText)));
     const Qt::Alignment alignment = cut_ ? (alignment_ & Qt::AlignVertical_Mask) | Qt::AlignLeft : alignment_;
     painter.drawText(rect(), int(alignment) | Qt::TextSingleLine, cut_ ? visiblePart_ : text_);
 }
 
+void Label::showEvent(QShowEvent*) { fitWidth(); }
+
 void Label::fitWidth() {
-    if (!fitWidthToText_) return;
+    // Measuring loads the font, which the labels of windows still hidden at start-up do not need yet.
+    if (!fitWidthToText_ || !isVisible()) return;
     const QScreen* onScreen = screen();
     const int room = onScreen == nullptr
                          ? std::numeric_limits<int>::max()

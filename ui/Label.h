@@ -21,8 +21,9 @@ struct LabelStyle {
 
 class Label : public QWidget {
 public:
-    // With fitWidthToText the box's width is replaced by the text's, but stops where its window
-    // would pass the width of the screen's work area; a text cut there shows its beginning.
+    // With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
+    // stops where its window would pass the width of the screen's work area; a text cut there shows its
+    // beginning.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
 
     const QString& text() const { return text_; }
@@ -31,6 +32,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fitWidth();

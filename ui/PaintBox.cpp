@@ -1,6 +1,9 @@
 // Paint box: per-row tile copies onto its surface, and the pointer capture of a left press.
 #include "ui/PaintBox.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,25 +19,68 @@ MouseButton toMouseButton(Qt::MouseButton button) {
     }
 }
 
+// The game's tiles are 10 pixels wide; at a width known here each row compares inline, where a
+// library call per row would cost more than the comparison.
+constexpr int kTileWidth = 10;
+
+template <int Width>
+bool RowsDiffer(const QRgb* a, qsizetype aStride, const QRgb* b, qsizetype bStride, int height) {
+    for (int y = 0; y < height; ++y, a += aStride, b += bStride)
+        if (std::memcmp(a, b, Width * sizeof(QRgb)) != 0) return true;
+    return false;
+}
+
+bool RowsDiffer(const QRgb* a, qsizetype aStride, const QRgb* b, qsizetype bStride, int width, int height) {
+    if (width == kTileWidth) return RowsDiffer<kTileWidth>(a, aStride, b, bStride, height);
+    for (int y = 0; y < height; ++y, a += aStride, b += bStride)
+        if (std::memcmp(a, b, static_cast<std::size_t>(width) * sizeof(QRgb)) != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent, QRect box)
-    : QWidget(parent), surface_(box.size(), QImage::Format_ARGB32_Premultiplied) {
+    : QWidget(parent),
+      surface_(box.size(), QImage::Format_ARGB32_Premultiplied),
+      surfaceWidth_(surface_.width()),
+      surfaceHeight_(surface_.height()),
+      surfaceStride_(surface_.bytesPerLine() / 4) {
     surface_.fill(Qt::transparent);
     setGeometry(box);
     // Moves over the box arrive with no button held as well.
     setMouseTracking(true);
 }
 
-void PaintBox::CopyImage(const korv::RgbImage& src, int destX, int destY) {
-    const QRect target = QRect(destX, destY, src.width, src.height).intersected(surface_.rect());
-    if (target.isEmpty()) return;
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const std::uint8_t* in = src.pixel(target.left() - destX, y - destY);
-        QRgb* out = reinterpret_cast<QRgb*>(surface_.scanLine(y)) + target.left();
-        for (int x = 0; x < target.width(); ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
+void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
+    // Opaque RGB32 pixels are premultiplied ARGB already, so rows copy as plain bytes.
+    const QImage::Format format = src.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
+        if (!src.isNull()) CopyImage(src.convertToFormat(QImage::Format_ARGB32_Premultiplied), destX, destY);
+        return;
     }
+    // Plain arithmetic rather than QRect's: a board paint makes 400 copies, and every call counts.
+    const QSize size = src.size();
+    const int left = std::max(destX, 0);
+    const int top = std::max(destY, 0);
+    const int width = std::min(destX + size.width(), surfaceWidth_) - left;
+    const int height = std::min(destY + size.height(), surfaceHeight_) - top;
+    if (width <= 0 || height <= 0) return;
+    const QRect target(left, top, width, height);
+    // Row addresses stepped from the first pixel: each scanLine() call would check the image for sharing.
+    const qsizetype inStride = src.bytesPerLine() / 4;
+    const qsizetype outStride = surfaceStride_;
+    const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits()) + (top - destY) * inStride + (left - destX);
+    QRgb* out = reinterpret_cast<QRgb*>(surface_.bits()) + top * outStride + left;
+    // Qt merges each request into the window's dirty region at a cost that grows with the rectangles
+    // already there, so a board redrawn as it stands asks for nothing.
+    if (!RowsDiffer(in, inStride, out, outStride, width, height)) return;
+    for (int y = 0; y < height; ++y) std::memcpy(out + y * outStride, in + y * inStride, width * sizeof(QRgb));
     update(target);
+}
+
+void PaintBox::CopyImage(const korv::RgbImage& src, int destX, int destY) {
+    const QImage view(src.rgb.data(), src.width, src.height, src.width * 3, QImage::Format_RGB888);
+    CopyImage(view.convertToFormat(QImage::Format_RGB32), destX, destY);
 }
 
 void PaintBox::setPressHandler(PressHandler onPress) { onPress_ = std::move(onPress); }

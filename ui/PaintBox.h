@@ -21,7 +21,10 @@ public:
     PaintBox(QWidget* parent, QRect box);
 
     // Copies every pixel of src with its top-left at (destX, destY); the part outside the
-    // surface is dropped. Repaints only the copied rectangle.
+    // surface is dropped. Repaints only the copied rectangle, and only when the copy changed it:
+    // redrawing a board as it stands asks for no repaint.
+    void CopyImage(const QImage& src, int destX, int destY);
+    // The same from decoded RGB pixels, converted on the way.
     void CopyImage(const korv::RgbImage& src, int destX, int destY);
 
     void setPressHandler(PressHandler onPress);
@@ -39,6 +42,10 @@ protected:
 
 private:
     QImage surface_;
+    // The surface's geometry, fixed at construction; asked of the image, it would cost three library calls a copy.
+    const int surfaceWidth_;
+    const int surfaceHeight_;
+    const qsizetype surfaceStride_;  // in pixels
     PressHandler onPress_;
     MoveHandler onMove_;
     bool leftPressedHere_ = false;

@@ -28,20 +28,21 @@ bool Picture::event(QEvent* event) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    load();
-    if (drawable_.isNull() && !decoded_->empty()) {
-        const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
-                          QImage::Format_RGB888);
-        drawable_ = view.convertToFormat(QImage::Format_RGB32);
-    }
+    const QImage& shown = pixels();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), drawable_);
+    painter.drawImage(QPoint(0, 0), shown);
 }
 
 void Picture::load() {
     if (decoded_) return;
     decoded_ = &source_();
     if (fitted_) resize(decoded_->width, decoded_->height);
+    // Converted here, so that the board's 400 copies a paint find their source ready without a check.
+    if (!decoded_->empty()) {
+        const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
+                          QImage::Format_RGB888);
+        pixels_ = view.convertToFormat(QImage::Format_RGB32);
+    }
 }
 
 }  // namespace korv::ui

@@ -18,6 +18,12 @@ public:
 
     // The decoded pixels, also for a hidden control; decodes on first use.
     const korv::RgbImage& image();
+    // The same pixels as opaque 32-bit RGB, what the control draws and a paint box copies; converted with
+    // the decoding.
+    const QImage& pixels() {
+        if (!decoded_) load();
+        return pixels_;
+    }
 
 protected:
     bool event(QEvent* event) override;
@@ -29,7 +35,7 @@ private:
     ImageSource source_;
     bool fitted_;
     const korv::RgbImage* decoded_ = nullptr;
-    QImage drawable_;
+    QImage pixels_;
 };
 
 }  // namespace korv::ui

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Decode/" + std::string(asset->name)).c_str(), korv::Decode,
                                      std::vector<const korv::Asset*>{asset})
             ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Decode/all pictures", korv::Decode, pictures)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Decode/all", korv::Decode, pictures)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,79 @@
+// Start-up benchmark: the game against the baseline program, launched in turn, medians and their ratios.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/Median.h"
+#include "bench/startup/FirstPaintChecks.h"
+#include "bench/startup/FirstPaintWatch.h"
+
+namespace korv::bench {
+namespace {
+
+// Long enough for the audio device to have opened and the cues to be converted.
+constexpr int kSettleMs = 600;
+
+struct Series {
+    std::vector<double> firstPaintMs;
+    std::vector<double> peakKiB;
+};
+
+bool Launch(const std::string& program, const FrameCheck& painted, Series* into) {
+    StartupFigures figures;
+    std::string error;
+    if (!MeasureStartup(program, painted, kSettleMs, figures, error)) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.c_str());
+        return false;
+    }
+    if (into != nullptr) {
+        into->firstPaintMs.push_back(figures.firstPaintMs);
+        into->peakKiB.push_back(figures.peakKiB);
+    }
+    return true;
+}
+
+void PrintRuns(const char* what, const std::vector<double>& values) {
+    std::printf("  %-28s", what);
+    for (double value : values) std::printf(" %.1f", value);
+    std::printf("\n");
+}
+
+void PrintFigure(const char* name, const char* unit, const std::vector<double>& game,
+                 const std::vector<double>& baseline, double target) {
+    const double ratio = Median(game) / Median(baseline);
+    std::printf("%-26s game %9.1f %s  baseline %9.1f %s  ratio %.3f  target <= %.2f  %s\n", name, Median(game), unit,
+                Median(baseline), unit, ratio, target, ratio <= target ? "met" : "MISSED");
+}
+
+}  // namespace
+}  // namespace korv::bench
+
+int main(int argc, char** argv) {
+    using namespace korv::bench;
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s RUNS GAME BASELINE   (on the X display named by DISPLAY)\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    const std::string game = argv[2];
+    const std::string baseline = argv[3];
+    const GameFirstPaint gamePainted;
+    const PictureShown baselinePainted;
+
+    // One launch of each first, so that neither pays alone for a cold page cache.
+    if (!Launch(baseline, baselinePainted, nullptr) || !Launch(game, gamePainted, nullptr)) return 1;
+    Series gameRuns;
+    Series baselineRuns;
+    for (int run = 0; run < runs; ++run)
+        if (!Launch(baseline, baselinePainted, &baselineRuns) || !Launch(game, gamePainted, &gameRuns)) return 1;
+
+    std::printf("start-up, %d launches each, interleaved; medians\n", runs);
+    PrintRuns("game first paint ms:", gameRuns.firstPaintMs);
+    PrintRuns("baseline first paint ms:", baselineRuns.firstPaintMs);
+    PrintRuns("game peak KiB:", gameRuns.peakKiB);
+    PrintRuns("baseline peak KiB:", baselineRuns.peakKiB);
+    PrintFigure("start-up to first paint", "ms ", gameRuns.firstPaintMs, baselineRuns.firstPaintMs, 1.25);
+    PrintFigure("peak resident memory", "KiB", gameRuns.peakKiB, baselineRuns.peakKiB, 1.15);
+    return 0;
+}

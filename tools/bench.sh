@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs every one, printing medians, their baselines, ratios and targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPUZZLE_BENCH=ON -DPUZZLE_TESTS=OFF >/dev/null
+cmake --build build-bench -j2 >/dev/null
+
+runs=${BENCH_RUNS:-15}
+bench=build-bench/bench
+out=$(mktemp -d)
+xvfb=""
+cleanup() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$out"
+}
+trap cleanup EXIT
+mkdir -m 700 "$out/runtime"
+export XDG_RUNTIME_DIR="$out/runtime"
+
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
+echo "load average (1, 5, 15 min) at start: $(load)"
+echo "repetitions: $runs"
+
+# Google Benchmark, repeated, with only the aggregates shown; the console output is kept for the summary.
+gbench() {
+  local name=$1; shift
+  echo; echo "== $name"
+  QT_QPA_PLATFORM=offscreen "$@" --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    2>/dev/null | tee "$out/$name.txt" | grep -E '_median|^Benchmark|^---'
+  echo "load average after: $(load)"
+}
+
+# The median of one benchmark in microseconds, from a kept console output.
+median_us() {
+  awk -v want="$2_median" '$1 == want {
+      v = $2; u = $3
+      if (u == "ns") v /= 1000; else if (u == "ms") v *= 1000; else if (u == "s") v *= 1000000
+      printf "%.3f", v; found = 1 }
+    END { if (!found) exit 1 }' "$out/$1.txt"
+}
+
+# A line of the summary: name, value, baseline (or -), target ratio or bound, and whether it holds.
+verdict() {
+  awk -v name="$1" -v value="$2" -v base="$3" -v kind="$4" -v target="$5" 'BEGIN {
+    if (kind == "ratio") { r = value / base; ok = r <= target
+      printf "%-34s %10.2f us  baseline %10.2f us  ratio %6.2f  target <= %.2f x  %s\n", name, value, base, r, target, ok ? "met" : "MISSED" }
+    else { ok = value <= target
+      if (base != "-") printf "%-34s %10.2f us  baseline %10.2f us  ratio %6.2f  target <= %.0f us  %s\n", name, value, base, value / base, target, ok ? "met" : "MISSED"
+      else printf "%-34s %10.2f us  target <= %.0f us  %s\n", name, value, target, ok ? "met" : "MISSED" }
+  }'
+}
+
+gbench main_window "$bench/windows/main_window_bench"
+gbench play_cue "$bench/media/play_cue_bench"
+gbench cue_player "$bench/media/cue_player_bench"
+gbench picture_decode "$bench/media/picture_decode_bench" --benchmark_min_time=0.1
+
+echo; echo "== window show"
+"$bench/windows/window_show_bench" "$runs" 2> >(grep -v 'does not support propagateSizeHints' >&2)
+echo "load average after: $(load)"
+
+echo; echo "== start-up under Xvfb"
+display=""
+for n in $(seq 81 89); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display among :81 to :89" >&2; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+# The disk driver stands in for a sound card, so that the game opens its device and converts its cues.
+DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  "$bench/startup/startup_bench" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \
+  2> >(grep -v '^CRITICAL:' >&2) | tee "$out/startup.txt"
+echo "load average after: $(load)"
+
+echo; echo "== summary (medians of $runs repetitions)"
+grep -E '^(start-up|peak)' "$out/startup.txt"
+verdict "paint cycle, unchanged title" "$(median_us main_window BM_FormPaintUnchangedTitle/iterations:10000/manual_time)" \
+  "$(median_us main_window BM_CopyTilesWithMemcpy/iterations:10000/manual_time)" ratio 3
+awk '$1 == "BM_FormPaintUnchangedTitle/iterations:10000/manual_time_median" {
+  for (i = 1; i <= NF; i++) if ($i ~ /^clue_label_paints=/) print "  clue label paints during the paint cycles: " substr($i, 19) }' \
+  "$out/main_window.txt"
+verdict "press, left (sound off)" "$(median_us main_window BM_PressHandler/right:0/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "press, right (sound off)" "$(median_us main_window BM_PressHandler/right:1/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
+  "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
+echo "decoding all pictures once: $(median_us picture_decode Decode/all) us (each picture: picture_decode above)"
+echo "load average at end: $(load)"
