@@ -41,14 +41,13 @@ median_us() {
     END { if (!found) exit 1 }' "$out/$1.txt"
 }
 
-# A line of the summary: name, value, baseline (or -), target ratio or bound, and whether it holds.
+# A line of the summary: name, value, baseline, "ratio" or "bound" with its target, and whether it holds.
 verdict() {
   awk -v name="$1" -v value="$2" -v base="$3" -v kind="$4" -v target="$5" 'BEGIN {
     if (kind == "ratio") { r = value / base; ok = r <= target
-      printf "%-34s %10.2f us  baseline %10.2f us  ratio %6.2f  target <= %.2f x  %s\n", name, value, base, r, target, ok ? "met" : "MISSED" }
+      printf "%-30s %10.3f us  baseline %10.3f us  ratio %6.2f  target <= %.2f x  %s\n", name, value, base, r, target, ok ? "met" : "MISSED" }
     else { ok = value <= target
-      if (base != "-") printf "%-34s %10.2f us  baseline %10.2f us  ratio %6.2f  target <= %.0f us  %s\n", name, value, base, value / base, target, ok ? "met" : "MISSED"
-      else printf "%-34s %10.2f us  target <= %.0f us  %s\n", name, value, target, ok ? "met" : "MISSED" }
+      printf "%-30s %10.3f us  baseline %10.3f us  ratio %6.2f  target <= %.0f us  %s\n", name, value, base, value / base, target, ok ? "met" : "MISSED" }
   }'
 }
 
@@ -77,7 +76,7 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev
 echo "load average after: $(load)"
 
 echo; echo "== summary (medians of $runs repetitions)"
-grep -E '^(start-up|peak)' "$out/startup.txt"
+grep -E '^(start-up to|peak)' "$out/startup.txt"
 verdict "paint cycle, unchanged title" "$(median_us main_window BM_FormPaintUnchangedTitle/iterations:10000/manual_time)" \
   "$(median_us main_window BM_CopyTilesWithMemcpy/iterations:10000/manual_time)" ratio 3
 awk '$1 == "BM_FormPaintUnchangedTitle/iterations:10000/manual_time_median" {
