@@ -37,7 +37,7 @@ void Picture::load() {
     if (decoded_) return;
     decoded_ = &source_();
     if (fitted_) resize(decoded_->width, decoded_->height);
-    // Converted here, so that the board's 400 copies a paint find their source ready without a check.
+    // Converted here, so that the 400 tile copies of a board paint find their source ready without a check.
     if (!decoded_->empty()) {
         const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
                           QImage::Format_RGB888);
