@@ -1,13 +1,12 @@
 // Cue playback on SDL audio: cues are converted once to the device format and swapped in O(1).
 #include "media/CuePlayer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "media/SdlAudio.h"
 #include "media/WaveReader.h"
 
 namespace korv {
@@ -29,10 +28,10 @@ bool SameName(std::string_view a, std::string_view b) {
 
 // SDL_AudioCVT rather than SDL_AudioStream: the stream's flush drops the resampler's last
 // few milliseconds, which would shorten every cue that needs resampling.
-bool Convert(const WaveCue& wave, std::vector<std::uint8_t>& out) {
+bool Convert(const SdlAudio& sdl, const WaveCue& wave, std::vector<std::uint8_t>& out) {
     const SDL_AudioFormat from = wave.format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.format.channels), static_cast<int>(wave.format.sampleRate),
+    if (sdl.BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.format.channels), static_cast<int>(wave.format.sampleRate),
                           kDeviceFormat, kDeviceChannels, kDeviceRate) < 0)
         return false;
     out.assign(wave.samples.begin(), wave.samples.end());
@@ -40,7 +39,7 @@ bool Convert(const WaveCue& wave, std::vector<std::uint8_t>& out) {
     out.resize(out.size() * static_cast<std::size_t>(cvt.len_mult));
     cvt.buf = out.data();
     cvt.len = static_cast<int>(wave.samples.size());
-    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    if (sdl.ConvertAudio(&cvt) != 0) return false;
     out.resize(static_cast<std::size_t>(cvt.len_cvt));
     out.shrink_to_fit();
     return true;
@@ -54,9 +53,11 @@ CuePlayer::~CuePlayer() { close(); }
 
 bool CuePlayer::open() {
     if (audioStarted_) return ready();
+    sdl_ = LoadSdlAudio();
+    if (sdl_ == nullptr) return false;
     // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit events nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioStarted_ = true;
 
     SDL_AudioSpec wanted{};
@@ -66,7 +67,7 @@ bool CuePlayer::open() {
     wanted.samples = kDeviceFrames;
     wanted.callback = &CuePlayer::fill;
     wanted.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
         close();
         return false;
@@ -79,7 +80,7 @@ bool CuePlayer::open() {
         std::swap(held, heldSource_);
     }
     if (held >= 0) start(sources_[static_cast<std::size_t>(held)].name);
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_->PauseAudioDevice(device_, 0);
     return true;
 }
 
@@ -89,8 +90,8 @@ void CuePlayer::convertCues() {
         Cue cue{source.name, {}};
         if (!wave.ok()) {
             std::fprintf(stderr, "cue %s: %s\n", source.name.c_str(), wave.error.c_str());
-        } else if (!Convert(wave, cue.samples)) {
-            std::fprintf(stderr, "cue %s: cannot convert: %s\n", source.name.c_str(), SDL_GetError());
+        } else if (!Convert(*sdl_, wave, cue.samples)) {
+            std::fprintf(stderr, "cue %s: cannot convert: %s\n", source.name.c_str(), sdl_->GetError());
         } else {
             cues_.push_back(std::move(cue));
         }
@@ -103,9 +104,9 @@ void CuePlayer::close() {
         ready_.store(false, std::memory_order_release);
         heldSource_ = -1;
     }
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for the callback to return
+    if (device_ != 0) sdl_->CloseAudioDevice(device_);  // waits for the callback to return
     device_ = 0;
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted_ = false;
     playing_ = nullptr;
     position_ = 0;
@@ -134,17 +135,17 @@ void CuePlayer::holdUntilOpen(std::string_view name) {
 void CuePlayer::start(std::string_view name) {
     const auto cue = std::ranges::find_if(cues_, [name](const Cue& c) { return SameName(c.name, name); });
     if (cue == cues_.end()) return;
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     playing_ = &*cue;
     position_ = 0;
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
 }
 
 bool CuePlayer::sounding() {
     if (!ready()) return false;
-    SDL_LockAudioDevice(device_);
+    sdl_->LockAudioDevice(device_);
     const bool busy = playing_ != nullptr;
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     return busy;
 }
 

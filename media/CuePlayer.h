@@ -11,6 +11,8 @@
 
 namespace korv {
 
+struct SdlAudio;
+
 // One cue the player can sound: its name and its complete RIFF WAVE file.
 struct CueSource {
     std::string name;
@@ -52,6 +54,7 @@ private:
 
     std::vector<CueSource> sources_;
     std::vector<Cue> cues_;  // fixed while the device is open
+    const SdlAudio* sdl_ = nullptr;  // loaded by open()
     std::uint32_t device_ = 0;
     bool audioStarted_ = false;
     std::atomic<bool> ready_{false};

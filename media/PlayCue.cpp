@@ -1,8 +1,6 @@
 // The play operation: requests go to an installed stand-in or to the SDL cue player.
 #include "media/PlayCue.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include "media/CuePlayer.h"
 #include "media/EmbeddedCues.h"
+#include "media/SdlAudio.h"
 
 namespace korv {
 namespace {
@@ -37,7 +36,8 @@ struct AudioSession {
             changed.wait(lock, [this] { return stopAsked; });
         }
         player.close();
-        SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) that it frees only for its own threads
+        // SDL keeps per-thread data (its error text) that it frees only for its own threads.
+        if (const SdlAudio* sdl = LoadSdlAudio()) sdl->TLSCleanup();
         const std::lock_guard lock(mutex);
         closed = true;
         changed.notify_all();
