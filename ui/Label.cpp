@@ -13,10 +13,11 @@ namespace korv::ui {
 namespace {
 
 // The old desktop fonts are not on Linux, and fontconfig would pick a face of other widths.
+// Naming the twin of Arial, which fontconfig would find, spares the toolkit a fallback search.
 QStringList linuxFamilies(const QStringList& families) {
     QStringList mapped;
     for (const QString& family : families) {
-        if (family == QLatin1String("MS Sans Serif"))
+        if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Arial"))
             mapped << QStringLiteral("Liberation Sans");
         else if (family == QLatin1String("MS Serif"))
             mapped << QStringLiteral("Liberation Serif");

@@ -27,6 +27,7 @@ TEST(Label, FamiliesResolveToMetricTwinsOnLinux) {
     const FontCase cases[] = {
         {{"MS Sans Serif"}, "Liberation Sans"},
         {{"MS Serif"}, "Liberation Serif"},
+        {{"Arial"}, "Liberation Sans"},
         {{"Arial", "Liberation Sans"}, "Liberation Sans"},
     };
     for (const FontCase& c : cases) {
