@@ -24,6 +24,12 @@ void WriteSignal(int signal) {
     errno = savedErrno;
 }
 
+// The number the handler wrote, or 0 (no signal's number) when there is none to read.
+int ReadSignalNumber(int readEnd) {
+    unsigned char number = 0;
+    return read(readEnd, &number, 1) == 1 ? number : 0;
+}
+
 void RestoreDefaults() {
     for (const int signal : kStopSignals) std::signal(signal, SIG_DFL);
 }
@@ -57,8 +63,8 @@ void QuitOnSignals::EndAsCaught(int signal) {
 }
 
 void QuitOnSignals::readSignal() {
-    unsigned char number = 0;
-    if (read(pipe_[0], &number, 1) != 1) return;
+    const int number = ReadSignalNumber(pipe_[0]);
+    if (number == 0) return;
     RestoreDefaults();
     if (caught_ == 0) caught_ = number;
     // Ends the modal windows' loops as well as the main one.
