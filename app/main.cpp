@@ -1,14 +1,20 @@
-// Program start: application title and icon, the four windows, the audio device, the event loop and the stop signals.
+// Program start: fonts, application title and icon, the four windows, the audio device, the event loop and the stop signals.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include "game/Unit1.h"
 #include "media/Assets.h"
 #include "media/PlayCue.h"
+#include "ui/ExposeHook.h"
+#include "ui/FontWarmUp.h"
 #include "ui/QuitOnSignals.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
@@ -23,6 +29,20 @@ QIcon ProgramIcon() {
     return QIcon(icon);
 }
 
+// What the first paint does not need waits for it: the icon, read through the toolkit's image
+// plugins, and the audio device, whose discovery and cue conversion would take a core from it.
+// A window that is never painted (shown where nobody looks) gets them a second after the start.
+void AfterFirstPaint(QWidget* mainWindow) {
+    const auto run = [done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true)) return;
+        QApplication::setWindowIcon(ProgramIcon());
+        korv::OpenAudio();
+    };
+    // Queued: the expose's own painting finishes first.
+    new korv::ui::ExposeHook(mainWindow, [run] { QTimer::singleShot(0, run); });
+    QTimer::singleShot(std::chrono::seconds(1), run);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,14 +50,15 @@ int main(int argc, char** argv) {
     int caughtSignal = 0;
     bool audioReleased = true;
     {
+        korv::ui::FontWarmUp fontWarmUp;
         // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         QApplication application(argc, argv);
+        fontWarmUp.applicationStarted();
         // The desktop shows the program under its desktop entry's name ("Brannock's Korvanite puzzle").
         // A display name would instead be appended by Qt to every window title ("Yeah ! — ...").
         QGuiApplication::setApplicationName(QStringLiteral("korvanite"));
         QGuiApplication::setDesktopFileName(QStringLiteral("korvanite"));
-        QApplication::setWindowIcon(ProgramIcon());
         korv::ui::QuitOnSignals quitOnSignals;
 
         // Created in this order and kept for the whole run; the other three stay hidden until shown modally.
@@ -49,11 +70,13 @@ int main(int argc, char** argv) {
         korv::Twinst2 winst2(&puzzlemain);
         korv::winst2 = &winst2;
 
-        // Opens on a thread of its own, so the first paint does not wait for the device.
-        korv::StartAudio();
+        // From here the cue of the first paint waits for the device, which opens on a thread of its own.
+        korv::PrepareAudio();
+        AfterFirstPaint(&puzzlemain);
         puzzlemain.move(225, 94);
         puzzlemain.show();
         result = QApplication::exec();
+        fontWarmUp.finish();
         audioReleased = korv::StopAudio();
         caughtSignal = quitOnSignals.caught();
     }

@@ -57,16 +57,24 @@ public:
         if (!stop()) std::_Exit(EXIT_FAILURE);
     }
 
-    void start() {
+    void prepare() {
         // A session left behind may still be inside SDL, which must not be entered beside it.
         if (session_ || leftBehind != nullptr) return;
         session_ = std::make_shared<AudioSession>();
+    }
+
+    void open() {
+        if (!session_ || thread_.joinable()) return;
         thread_ = std::thread([session = session_] { session->run(); });
     }
 
     // False when the device was left behind.
     bool stop() {
         if (!session_) return true;
+        if (!thread_.joinable()) {  // never opened
+            session_.reset();
+            return true;
+        }
         bool closed = false;
         {
             std::unique_lock lock(session_->mutex);
@@ -111,7 +119,14 @@ void PlayCue(std::string_view cueName) {
 
 void SetCueBackend(CueBackend* backend) { standIn = backend; }
 
-void StartAudio() { Sdl().start(); }
+void StartAudio() {
+    PrepareAudio();
+    OpenAudio();
+}
+
+void PrepareAudio() { Sdl().prepare(); }
+
+void OpenAudio() { Sdl().open(); }
 
 bool StopAudio() { return Sdl().stop(); }
 

@@ -19,14 +19,21 @@ void PlayCue(std::string_view cueName);
 // Opens the audio device on a background thread, so that the first paint does not wait for
 // device discovery. The latest cue requested while it opens starts once it is open; requests
 // before the start, or when there is no device, are dropped without a message. Called once at
-// program start.
+// program start: PrepareAudio() then OpenAudio().
 void StartAudio();
 
-// Releases the device. Called at exit; also done by a static destructor when forgotten. Waits
-// at most a couple of seconds: a device still stuck in its driver by then is left behind, audio
-// stays off from then on, and the result is false; the program should then end with _Exit,
-// since exit() may wait on buffers that the stuck driver holds. Otherwise StartAudio may be
-// called again.
+// The start in two steps. After PrepareAudio() play requests are held as while the device
+// opens; OpenAudio() then looks for the device. Between the two no work is done, so a program
+// can hold the cue of its first paint without giving a core to the device until that paint is
+// done. Each does nothing when repeated.
+void PrepareAudio();
+void OpenAudio();
+
+// Releases the device, or drops a start that was never opened. Called at exit; also done by a
+// static destructor when forgotten. Waits at most a couple of seconds: a device still stuck in
+// its driver by then is left behind, audio stays off from then on, and the result is false; the
+// program should then end with _Exit, since exit() may wait on buffers that the stuck driver
+// holds. Otherwise StartAudio may be called again.
 bool StopAudio();
 
 // Whether the device is open and play requests sound.

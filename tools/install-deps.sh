@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-wayland
-  libsdl2-dev libjpeg62-turbo-dev libcairo2-dev
+  libsdl2-dev libjpeg62-turbo-dev libcairo2-dev libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -50,6 +50,34 @@ TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {
     EXPECT_LE(sounded.size(), 2728u);
 }
 
+// The program's start: the cue of the first paint comes after PrepareAudio, the device opens later.
+TEST(PlayCue, ACueHeldBeforeTheDeviceIsLookedForSoundsOnceItOpens) {
+    const std::string output = testing::TempDir() + "play_cue_held.raw";
+    test::UseDiskAudio(output);
+    PrepareAudio();
+    PlayCue("snd02");
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(AudioReady());  // nothing is looked for before OpenAudio
+    OpenAudio();
+    for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(AudioReady());
+    std::this_thread::sleep_for(300ms);
+    StopAudio();
+
+    const test::Samples sounded = test::SoundedSamples(output);
+    std::remove(output.c_str());
+    EXPECT_GT(sounded.size(), 0u);
+    EXPECT_LE(sounded.size(), 2728u);  // once
+}
+
+TEST(PlayCue, AStartNeverOpenedStopsAtOnce) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    PrepareAudio();
+    PlayCue("snd01");
+    EXPECT_TRUE(StopAudio());  // nothing to wait for, and nothing left behind
+    EXPECT_FALSE(AudioReady());
+}
+
 TEST(PlayCue, WithoutAnAudioDeviceReturnsQuietly) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     testing::internal::CaptureStderr();
