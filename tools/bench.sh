@@ -72,11 +72,12 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.
 # The disk driver stands in for a sound card, so that the game opens its device and converts its cues.
 DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
   "$bench/startup/startup_bench" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \
+  "$bench/startup/startup_floor_text" "$bench/startup/startup_floor_audio" \
   2> >(grep -v '^CRITICAL:' >&2) | tee "$out/startup.txt"
 echo "load average after: $(load)"
 
 echo; echo "== summary (medians of $runs repetitions)"
-grep -E '^(start-up to|peak)' "$out/startup.txt"
+grep -E '^(start-up to|peak|floor)' "$out/startup.txt"
 verdict "paint cycle, unchanged title" "$(median_us main_window BM_FormPaintUnchangedTitle/iterations:10000/manual_time)" \
   "$(median_us main_window BM_CopyTilesWithMemcpy/iterations:10000/manual_time)" ratio 3
 awk '$1 == "BM_FormPaintUnchangedTitle/iterations:10000/manual_time_median" {

@@ -46,27 +46,42 @@ void PrintFigure(const char* name, const char* unit, const std::vector<double>& 
                 Median(baseline), unit, ratio, target, ratio <= target ? "met" : "MISSED");
 }
 
+// A floor has no target: its ratios show what the toolkit alone costs for what it adds.
+void PrintFloor(const std::string& program, const Series& floor, const Series& baseline) {
+    std::printf("floor %-20s first paint %6.1f ms  ratio %.3f   peak %8.1f KiB  ratio %.3f\n",
+                program.substr(program.rfind('/') + 1).c_str(), Median(floor.firstPaintMs),
+                Median(floor.firstPaintMs) / Median(baseline.firstPaintMs), Median(floor.peakKiB),
+                Median(floor.peakKiB) / Median(baseline.peakKiB));
+}
+
 }  // namespace
 }  // namespace korv::bench
 
 int main(int argc, char** argv) {
     using namespace korv::bench;
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS GAME BASELINE   (on the X display named by DISPLAY)\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS GAME BASELINE [FLOOR...]   (on the X display named by DISPLAY)\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const std::string game = argv[2];
     const std::string baseline = argv[3];
+    const std::vector<std::string> floors(argv + 4, argv + argc);
     const GameFirstPaint gamePainted;
-    const PictureShown baselinePainted;
+    const PictureShown baselinePainted;  // the floors show the baseline's window too
 
-    // One launch of each first, so that neither pays alone for a cold page cache.
+    // One launch of each first, so that none pays alone for a cold page cache.
     if (!Launch(baseline, baselinePainted, nullptr) || !Launch(game, gamePainted, nullptr)) return 1;
+    for (const std::string& floor : floors)
+        if (!Launch(floor, baselinePainted, nullptr)) return 1;
     Series gameRuns;
     Series baselineRuns;
-    for (int run = 0; run < runs; ++run)
+    std::vector<Series> floorRuns(floors.size());
+    for (int run = 0; run < runs; ++run) {
         if (!Launch(baseline, baselinePainted, &baselineRuns) || !Launch(game, gamePainted, &gameRuns)) return 1;
+        for (std::size_t i = 0; i < floors.size(); ++i)
+            if (!Launch(floors[i], baselinePainted, &floorRuns[i])) return 1;
+    }
 
     std::printf("start-up, %d launches each, interleaved; medians\n", runs);
     PrintRuns("game first paint ms:", gameRuns.firstPaintMs);
@@ -75,5 +90,6 @@ int main(int argc, char** argv) {
     PrintRuns("baseline peak KiB:", baselineRuns.peakKiB);
     PrintFigure("start-up to first paint", "ms ", gameRuns.firstPaintMs, baselineRuns.firstPaintMs, 1.25);
     PrintFigure("peak resident memory", "KiB", gameRuns.peakKiB, baselineRuns.peakKiB, 1.15);
+    for (std::size_t i = 0; i < floors.size(); ++i) PrintFloor(floors[i], floorRuns[i], baselineRuns);
     return 0;
 }
