@@ -10,11 +10,9 @@
 
 namespace korv::ui {
 
-namespace {
-
 // The old desktop fonts are not on Linux, and fontconfig would pick a face of other widths.
 // Naming the twin of Arial, which fontconfig would find, spares the toolkit a fallback search.
-QStringList linuxFamilies(const QStringList& families) {
+QStringList LinuxFamilies(const QStringList& families) {
     QStringList mapped;
     for (const QString& family : families) {
         if (family == QLatin1String("MS Sans Serif") || family == QLatin1String("Arial"))
@@ -26,6 +24,8 @@ QStringList linuxFamilies(const QStringList& families) {
     }
     return mapped;
 }
+
+namespace {
 
 // The most characters a fitted label lays out: far more than the widest screen shows of any
 // real text, and few enough that even marks that take no room (which Qt lays out slowly) cost
@@ -47,7 +47,7 @@ Label::Label(QWidget* parent, QRect box, const LabelStyle& style, const QString&
       alignment_(style.alignment),
       fitWidthToText_(style.fitWidthToText) {
     QFont font;
-    font.setFamilies(linuxFamilies(style.families));
+    font.setFamilies(LinuxFamilies(style.families));
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
     setFont(font);

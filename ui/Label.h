@@ -10,6 +10,10 @@
 
 namespace korv::ui {
 
+// The families with the old desktop's names replaced by their metric twins on Linux. Any family
+// that is not installed costs the toolkit a search for a stand-in before it tries the next.
+QStringList LinuxFamilies(const QStringList& families);
+
 struct LabelStyle {
     QStringList families = {};  // first found wins; Windows-only names map to metric twins
     int pixelSize = 9;

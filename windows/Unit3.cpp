@@ -34,7 +34,7 @@ const ui::LabelStyle kCaptionStyle{
 Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setWindowTitle(QStringLiteral("Settings"));
     QFont windowFont;
-    windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    windowFont.setFamilies(ui::LinuxFamilies({QStringLiteral("MS Sans Serif")}));
     windowFont.setPixelSize(11);
     setFont(windowFont);
     new ui::FitToContent(this);

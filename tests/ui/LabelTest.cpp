@@ -38,6 +38,12 @@ TEST(Label, FamiliesResolveToMetricTwinsOnLinux) {
     }
 }
 
+// Resolution alone would not show the mapping: fontconfig finds the twins too, after a search.
+TEST(Label, OldDesktopNamesAreReplacedBeforeTheToolkitSeesThem) {
+    EXPECT_EQ(LinuxFamilies({"MS Sans Serif", "Arial", "MS Serif", "DejaVu Sans"}),
+              (QStringList{"Liberation Sans", "Liberation Sans", "Liberation Serif", "DejaVu Sans"}));
+}
+
 struct PaintCounter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {
