@@ -1,7 +1,8 @@
-// Cue playback on SDL audio: cues are converted once to the device format and swapped in O(1).
+// Cue playback on SDL audio: cues are read where they are embedded, converted as they sound, and swapped in O(1).
 #include "media/CuePlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -12,13 +13,21 @@
 namespace korv {
 namespace {
 
-// The device format is fixed, so every cue is converted once up front and the callback only
-// copies. 44100 Hz leaves the longest cue (snd07) unconverted; 512 frames keep latency near 12 ms.
+// 44100 Hz leaves the longest cue (snd07) as it is stored; 512 frames keep latency near 12 ms.
 constexpr int kDeviceRate = 44100;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
 constexpr Uint16 kDeviceFrames = 512;
-constexpr Uint8 kSilence = 0;  // of signed 16-bit samples
+constexpr std::size_t kDeviceFrameBytes = 2;
+constexpr Uint8 kDeviceSilence = 0;  // of signed 16-bit samples
+
+// SDL's resampler holds back up to 512 frames of its input, or of its output when it lowers the
+// rate. Silence after the cue pushes them out (a flush would drop them); twice that is plenty.
+constexpr std::size_t kHeldBackFrames = 512;
+// A converter is given what makes about this many device frames at a time, so that even a cue
+// at a very low rate never turns into more than a few buffers ahead of the device.
+constexpr std::size_t kFeedDeviceFrames = 2048;
+constexpr std::size_t kSilenceBytes = 4096;
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -26,23 +35,23 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// SDL_AudioCVT rather than SDL_AudioStream: the stream's flush drops the resampler's last
-// few milliseconds, which would shorten every cue that needs resampling.
-bool Convert(const SdlAudio& sdl, const WaveCue& wave, std::vector<std::uint8_t>& out) {
-    const SDL_AudioFormat from = wave.format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    SDL_AudioCVT cvt;
-    if (sdl.BuildAudioCVT(&cvt, from, static_cast<Uint8>(wave.format.channels), static_cast<int>(wave.format.sampleRate),
-                          kDeviceFormat, kDeviceChannels, kDeviceRate) < 0)
-        return false;
-    out.assign(wave.samples.begin(), wave.samples.end());
-    if (cvt.needed == 0 || out.empty()) return true;
-    out.resize(out.size() * static_cast<std::size_t>(cvt.len_mult));
-    cvt.buf = out.data();
-    cvt.len = static_cast<int>(wave.samples.size());
-    if (sdl.ConvertAudio(&cvt) != 0) return false;
-    out.resize(static_cast<std::size_t>(cvt.len_cvt));
-    out.shrink_to_fit();
-    return true;
+bool InDeviceFormat(const WaveFormat& format) {
+    return format.sampleRate == kDeviceRate && format.bitsPerSample == 16 && format.channels == kDeviceChannels;
+}
+
+std::size_t PaddingFrames(const WaveFormat& format) {
+    const std::size_t perDeviceFrame = (format.sampleRate + kDeviceRate - 1) / kDeviceRate;
+    return 2 * kHeldBackFrames * std::max<std::size_t>(1, perDeviceFrame);
+}
+
+std::size_t FeedFrames(const WaveFormat& format) {
+    return std::max<std::size_t>(1, kFeedDeviceFrames * format.sampleRate / kDeviceRate);
+}
+
+// Rounded as SDL rounds a whole conversion.
+std::size_t SoundedBytes(const WaveCue& wave) {
+    const std::uint64_t frames = wave.samples.size() / wave.format.blockAlign;
+    return static_cast<std::size_t>(frames * kDeviceRate / wave.format.sampleRate) * kDeviceFrameBytes;
 }
 
 }  // namespace
@@ -72,7 +81,7 @@ bool CuePlayer::open() {
         close();
         return false;
     }
-    convertCues();
+    prepareCues();
     int held = -1;
     {
         const std::lock_guard lock(opening_);
@@ -84,18 +93,40 @@ bool CuePlayer::open() {
     return true;
 }
 
-void CuePlayer::convertCues() {
+// Nothing is converted ahead: a cue's samples are read from its file as it sounds, so a cue
+// never played costs neither time nor memory.
+void CuePlayer::prepareCues() {
     for (const CueSource& source : sources_) {
         const WaveCue wave = ReadWave(source.wave);
-        Cue cue{source.name, {}};
         if (!wave.ok()) {
             std::fprintf(stderr, "cue %s: %s\n", source.name.c_str(), wave.error.c_str());
-        } else if (!Convert(*sdl_, wave, cue.samples)) {
-            std::fprintf(stderr, "cue %s: cannot convert: %s\n", source.name.c_str(), sdl_->GetError());
-        } else {
-            cues_.push_back(std::move(cue));
+            continue;
         }
+        const WaveFormat& f = wave.format;
+        Cue cue{.name = source.name,
+                .samples = wave.samples,
+                .frameBytes = f.blockAlign,
+                .silence = static_cast<std::uint8_t>(f.bitsPerSample == 8 ? 0x80 : 0),
+                .paddingFrames = PaddingFrames(f),
+                .feedFrames = FeedFrames(f),
+                .soundedBytes = SoundedBytes(wave)};
+        if (!InDeviceFormat(f)) {
+            const SDL_AudioFormat from = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+            cue.converter = sdl_->NewAudioStream(from, static_cast<Uint8>(f.channels), static_cast<int>(f.sampleRate),
+                                                 kDeviceFormat, kDeviceChannels, kDeviceRate);
+            if (cue.converter == nullptr) {
+                std::fprintf(stderr, "cue %s: cannot convert: %s\n", source.name.c_str(), sdl_->GetError());
+                continue;
+            }
+        }
+        cues_.push_back(std::move(cue));
     }
+}
+
+void CuePlayer::freeCues() {
+    for (const Cue& cue : cues_)
+        if (cue.converter != nullptr) sdl_->FreeAudioStream(cue.converter);
+    cues_.clear();
 }
 
 void CuePlayer::close() {
@@ -106,11 +137,10 @@ void CuePlayer::close() {
     }
     if (device_ != 0) sdl_->CloseAudioDevice(device_);  // waits for the callback to return
     device_ = 0;
+    playing_ = nullptr;
+    freeCues();
     if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
     audioStarted_ = false;
-    playing_ = nullptr;
-    position_ = 0;
-    cues_.clear();
 }
 
 void CuePlayer::play(std::string_view name) {
@@ -136,8 +166,11 @@ void CuePlayer::start(std::string_view name) {
     const auto cue = std::ranges::find_if(cues_, [name](const Cue& c) { return SameName(c.name, name); });
     if (cue == cues_.end()) return;
     sdl_->LockAudioDevice(device_);
+    if (cue->converter != nullptr) sdl_->AudioStreamClear(cue->converter);  // what it held of the last time
     playing_ = &*cue;
-    position_ = 0;
+    fedBytes_ = 0;
+    paddedFrames_ = 0;
+    soundedBytes_ = 0;
     sdl_->UnlockAudioDevice(device_);
 }
 
@@ -149,17 +182,55 @@ bool CuePlayer::sounding() {
     return busy;
 }
 
+// Gives the converter the next piece of the cue, or of the silence after it; false when there is none.
+bool CuePlayer::feedConverter(const Cue& cue) {
+    if (fedBytes_ < cue.samples.size()) {
+        const std::size_t piece = std::min(cue.feedFrames * cue.frameBytes, cue.samples.size() - fedBytes_);
+        if (sdl_->AudioStreamPut(cue.converter, cue.samples.data() + fedBytes_, static_cast<int>(piece)) != 0)
+            return false;
+        fedBytes_ += piece;
+        return true;
+    }
+    if (paddedFrames_ >= cue.paddingFrames) return false;
+    std::array<std::uint8_t, kSilenceBytes> silence;
+    silence.fill(cue.silence);
+    const std::size_t frames =
+        std::min({cue.paddingFrames - paddedFrames_, cue.feedFrames, silence.size() / cue.frameBytes});
+    if (sdl_->AudioStreamPut(cue.converter, silence.data(), static_cast<int>(frames * cue.frameBytes)) != 0)
+        return false;
+    paddedFrames_ += frames;
+    return true;
+}
+
+// Up to wanted bytes of the playing cue in the device's format; fewer once it is over.
+std::size_t CuePlayer::pull(std::uint8_t* out, std::size_t wanted) {
+    const Cue& cue = *playing_;
+    wanted = std::min(wanted, cue.soundedBytes - soundedBytes_);
+    std::size_t got = 0;
+    if (cue.converter == nullptr) {
+        got = std::min(wanted, cue.samples.size() - fedBytes_);
+        if (got > 0) std::memcpy(out, cue.samples.data() + fedBytes_, got);
+        fedBytes_ += got;
+    } else {
+        while (static_cast<std::size_t>(sdl_->AudioStreamAvailable(cue.converter)) < wanted && feedConverter(cue)) {
+        }
+        const int converted = sdl_->AudioStreamGet(cue.converter, out, static_cast<int>(wanted));
+        got = converted > 0 ? static_cast<std::size_t>(converted) : 0;
+    }
+    soundedBytes_ += got;
+    return got;
+}
+
 void CuePlayer::fill(void* self, std::uint8_t* stream, int length) {
     CuePlayer& player = *static_cast<CuePlayer*>(self);
+    const auto wanted = static_cast<std::size_t>(length);
     std::size_t copied = 0;
     if (player.playing_ != nullptr) {
-        const std::vector<std::uint8_t>& samples = player.playing_->samples;
-        copied = std::min(static_cast<std::size_t>(length), samples.size() - player.position_);
-        if (copied > 0) std::memcpy(stream, samples.data() + player.position_, copied);
-        player.position_ += copied;
-        if (player.position_ == samples.size()) player.playing_ = nullptr;
+        copied = player.pull(stream, wanted);
+        // A cue ends at its length, or earlier should its converter fail.
+        if (copied < wanted) player.playing_ = nullptr;
     }
-    std::memset(stream + copied, kSilence, static_cast<std::size_t>(length) - copied);
+    std::memset(stream + copied, kDeviceSilence, wanted - copied);
 }
 
 }  // namespace korv

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+struct _SDL_AudioStream;
+typedef struct _SDL_AudioStream SDL_AudioStream;
+
 namespace korv {
 
 struct SdlAudio;
@@ -26,9 +29,9 @@ public:
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;
 
-    // Starts SDL audio, opens the default device and converts every cue to its format.
-    // Slow (device discovery); may run on another thread while play() is already called.
-    // False when there is no device; cues that do not parse are logged and left out.
+    // Starts SDL audio, opens the default device and sets up a converter for each cue not in
+    // its format. Slow (device discovery); may run on another thread while play() is already
+    // called. False when there is no device; cues that do not parse are logged and left out.
     bool open();
     // Stops the sound and releases the device and SDL audio. Not while open() is running.
     void close();
@@ -44,12 +47,21 @@ public:
 private:
     struct Cue {
         std::string name;
-        std::vector<std::uint8_t> samples;  // in the device's format
+        std::span<const std::uint8_t> samples;  // the cue's own, inside its file
+        SDL_AudioStream* converter = nullptr;   // none when they are in the device's format
+        std::size_t frameBytes = 0;
+        std::uint8_t silence = 0;               // a byte of a silent sample in the cue's format
+        std::size_t paddingFrames = 0;          // the most silence given after the samples
+        std::size_t feedFrames = 0;             // given to the converter at a time
+        std::size_t soundedBytes = 0;           // the cue's length at the device
     };
 
-    void convertCues();
+    void prepareCues();
+    void freeCues();
     void start(std::string_view name);
     void holdUntilOpen(std::string_view name);
+    std::size_t pull(std::uint8_t* out, std::size_t wanted);
+    bool feedConverter(const Cue& cue);
     static void fill(void* self, std::uint8_t* stream, int length);
 
     std::vector<CueSource> sources_;
@@ -65,7 +77,9 @@ private:
 
     // Owned by the device's callback; changed by play() under the device lock.
     const Cue* playing_ = nullptr;
-    std::size_t position_ = 0;
+    std::size_t fedBytes_ = 0;     // of the cue's samples, copied or given to its converter
+    std::size_t paddedFrames_ = 0;  // of silence given to the converter after them
+    std::size_t soundedBytes_ = 0;  // handed to the device
 };
 
 }  // namespace korv

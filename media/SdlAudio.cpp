@@ -27,8 +27,12 @@ std::optional<SdlAudio> Load() {
                           Find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
                           Find(library, "SDL_LockAudioDevice", sdl.LockAudioDevice) &&
                           Find(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice) &&
-                          Find(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT) &&
-                          Find(library, "SDL_ConvertAudio", sdl.ConvertAudio) &&
+                          Find(library, "SDL_NewAudioStream", sdl.NewAudioStream) &&
+                          Find(library, "SDL_AudioStreamPut", sdl.AudioStreamPut) &&
+                          Find(library, "SDL_AudioStreamGet", sdl.AudioStreamGet) &&
+                          Find(library, "SDL_AudioStreamAvailable", sdl.AudioStreamAvailable) &&
+                          Find(library, "SDL_AudioStreamClear", sdl.AudioStreamClear) &&
+                          Find(library, "SDL_FreeAudioStream", sdl.FreeAudioStream) &&
                           Find(library, "SDL_GetError", sdl.GetError) &&
                           Find(library, "SDL_TLSCleanup", sdl.TLSCleanup);
     if (!complete) {

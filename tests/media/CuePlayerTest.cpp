@@ -128,17 +128,32 @@ TEST_F(CuePlayerOnDisk, UnknownNamePlaysNothingAndCutsNothing) {
     EXPECT_EQ(sounded(player), kCueA);
 }
 
-TEST_F(CuePlayerOnDisk, ConvertsEightBitCuesToTheDeviceRate) {
-    // 0.1 s of unsigned 8-bit at 32000 Hz, a constant level half way up: 16384 at 16 bits.
-    const std::vector<std::uint8_t> wave = test::MakeWave(1, 32000, 8, std::vector<std::uint8_t>(3200, 0xC0));
-    CuePlayer player({{"level", wave}});
-    ASSERT_TRUE(player.open());
-    player.play("level");
-    waitUntilSilent(player);
+struct ConversionCase {
+    std::uint16_t channels;
+    std::uint32_t rate;
+    std::uint16_t bits;
+};
 
-    const Samples out = sounded(player);
-    EXPECT_NEAR(static_cast<double>(out.size()), 4410.0, 64.0);
-    for (std::size_t i = out.size() / 10; i < out.size() * 9 / 10; ++i) ASSERT_NEAR(out[i], 16384, 160) << i;
+// 0.1 s of a constant level half way up (16384 at 16 bits): converted as it sounds, every cue
+// keeps its whole length at the device's 44100 Hz, the resampler's last frames included.
+TEST_F(CuePlayerOnDisk, ConvertsOtherFormatsToTheDeviceWholly) {
+    const ConversionCase cases[] = {{1, 32000, 8}, {1, 8000, 8}, {2, 22050, 16}, {1, 96000, 16}};
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.rate << " Hz, " << c.bits << " bits");
+        const std::size_t samples = std::size_t{c.rate} / 10 * c.channels;
+        const std::vector<std::uint8_t> data =
+            c.bits == 8 ? std::vector<std::uint8_t>(samples, 0xC0) : test::S16Bytes(Samples(samples, 16384));
+        const std::vector<std::uint8_t> wave = test::MakeWave(c.channels, c.rate, c.bits, data);
+        CuePlayer player({{"level", wave}});
+        ASSERT_TRUE(player.open());
+        player.play("level");
+        waitUntilSilent(player);
+
+        const Samples out = sounded(player);
+        EXPECT_NEAR(static_cast<double>(out.size()), 4410.0, 64.0);
+        for (std::size_t i = out.size() / 10; i < out.size() * 9 / 10; ++i) ASSERT_NEAR(out[i], 16384, 160) << i;
+        std::remove(output_.c_str());
+    }
 }
 
 TEST_F(CuePlayerOnDisk, LeavesOutAndLogsACueThatDoesNotParse) {
