@@ -47,6 +47,7 @@ WaveCue ReadWave(std::span<const std::uint8_t> bytes) {
     f.bitsPerSample = U16(bytes, 34);
     if (f.channels == 0 || f.sampleRate == 0) return Failure("no channels or no sample rate");
     if (f.channels > kMaxCueChannels) return Failure("more than " + std::to_string(kMaxCueChannels) + " channels");
+    if (f.sampleRate > kMaxCueRate) return Failure("more than " + std::to_string(kMaxCueRate) + " frames a second");
     if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return Failure("neither 8 nor 16 bits per sample");
     if (f.blockAlign != f.channels * f.bitsPerSample / 8 ||
         f.bytesPerSecond != std::uint64_t{f.sampleRate} * f.blockAlign)

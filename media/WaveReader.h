@@ -12,6 +12,9 @@ namespace korv {
 inline constexpr std::uint32_t kMaxCueSeconds = 60;
 // The most SDL's converter takes; its channel count is one byte, so 257 would pass as mono.
 inline constexpr std::uint16_t kMaxCueChannels = 8;
+// Twice the highest rate any audio gear records at. SDL's resampler sizes its history by the
+// rate's ratio to the device's in an int, which a rate of a billion overflows.
+inline constexpr std::uint32_t kMaxCueRate = 384000;
 
 struct WaveFormat {
     std::uint16_t channels = 0;
@@ -31,7 +34,7 @@ struct WaveCue {
 
 // Accepts exactly "RIFF" size "WAVE", a 16-byte "fmt " chunk with format tag 1, and one
 // "data" chunk with its pad byte when odd, the RIFF size counting all of it, of at most
-// kMaxCueSeconds and kMaxCueChannels.
+// kMaxCueSeconds, kMaxCueChannels and kMaxCueRate.
 WaveCue ReadWave(std::span<const std::uint8_t> bytes);
 
 }  // namespace korv

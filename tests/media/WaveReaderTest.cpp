@@ -103,6 +103,12 @@ TEST(WaveReader, RefusesMoreChannelsThanTheConverterTakes) {
     EXPECT_FALSE(ReadWave(MakeWave(257, 1, 16, Bytes(257 * 2u * 17, 0))).ok());
 }
 
+TEST(WaveReader, RefusesRatesBeyondAnyRecording) {
+    EXPECT_TRUE(ReadWave(MakeWave(1, kMaxCueRate, 8, Bytes(64, 0x80))).ok());
+    EXPECT_FALSE(ReadWave(MakeWave(1, kMaxCueRate + 1, 8, Bytes(64, 0x80))).ok());
+    EXPECT_FALSE(ReadWave(MakeWave(1, 1230110726, 8, Bytes(2, 0x80))).ok());  // found by fuzzing
+}
+
 TEST(WaveReader, RefusesEveryTruncation) {
     const Bytes file = MakeWave(1, 32000, 8, {1, 2, 3, 4, 5});
     for (std::size_t length = 0; length < file.size(); ++length)
