@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool x11-xserver-utils weston
+  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston
   desktop-file-utils appstream man-db dpkg-dev
   libx11-dev libxdamage-dev
 )

@@ -36,6 +36,11 @@ bars_at() {  # COLUMN ROW
   is_red 94 $((96 + 11 * $2 + 5)) && is_red $((96 + 11 * $1 + 5)) 94
 }
 
+# Set once the first paint is done, off its path, but set all the same.
+wait_for 10 "the main window carries the program's 32 x 32 icon" \
+  eval 'xprop -id "$MAIN_WINDOW" _NET_WM_ICON | grep -q "Icon (32 x 32)"'
+echo "icon: 32 x 32 on the main window"
+
 press_cell 1 3 5
 wait_for 10 "a left press on cell 3,5 shows the full tile" eval 'screen_shot && full_tile_at 3 5'
 bars_at 3 5 || fail "the guide bars do not stand beside row 5 and above column 3"
