@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 
 #ifdef FLOOR_AUDIO
 #include <SDL.h>
@@ -14,8 +13,7 @@
 #include <thread>
 #endif
 
-#include "media/Assets.h"
-#include "media/JpegDecoder.h"
+#include "bench/startup/BackgroundWindow.h"
 
 namespace {
 
@@ -53,14 +51,8 @@ int main(int argc, char** argv) {
 #ifdef FLOOR_AUDIO
     std::thread(OpenAudio).detach();  // ended with the process, as the measurement ends it
 #endif
-    const korv::DecodedPicture picture = korv::DecodeJpeg(korv::FindAsset("main/achtergrond.jpg"));
-    const korv::RgbImage& rgb = picture.image;
-    const QImage image(rgb.rgb.data(), rgb.width, rgb.height, rgb.width * 3, QImage::Format_RGB888);
     DrawOneLine();
     QLabel window;
-    window.setPixmap(QPixmap::fromImage(image));
-    window.setFixedSize(348, 348);
-    window.move(225, 94);
-    window.show();
+    korv::bench::ShowBackground(window);
     return QApplication::exec();
 }
