@@ -30,7 +30,7 @@ QIcon ProgramIcon() {
 }
 
 // What the first paint does not need waits for it: the icon, read through the toolkit's image
-// plugins, and the audio device, whose discovery and cue conversion would take a core from it.
+// plugins, and the audio device, whose loading and discovery would take a core from it.
 // A window that is never painted (shown where nobody looks) gets them a second after the start.
 void AfterFirstPaint(QWidget* mainWindow) {
     const auto run = [done = std::make_shared<bool>(false)] {

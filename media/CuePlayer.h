@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+// SDL's converter type, declared as SDL declares it, so that users of the player need no SDL header.
 struct _SDL_AudioStream;
 typedef struct _SDL_AudioStream SDL_AudioStream;
 
