@@ -50,7 +50,8 @@ TEST_F(LongTitle, WidensTheWindowUpToTheScreensAvailableWidthAndNoFurther) {
         {"wider than the background", QString(40, QLatin1Char('W')), false},
         {"wider than the screen", QString(400, QLatin1Char('W')), true},
         {"one long word of accented letters", QString(400, QChar(0x00C9)), true},
-        {"wide letters of another script", QString(300, QChar(0x5B57)), true},
+        // Georgian: drawn through a fallback face (DejaVu Sans, installed with the game's fonts).
+        {"letters of another script", QString(300, QChar(0x10E8)), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
