@@ -61,14 +61,10 @@ echo; echo "== window show"
 echo "load average after: $(load)"
 
 echo; echo "== start-up under Xvfb"
-display=""
-for n in $(seq 81 89); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display among :81 to :89" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+source tools/own-x-server.sh
+own_x_server 1280x1024 /dev/null || exit 1
+xvfb=$own_xvfb_pid
+display=$own_display
 # The disk driver stands in for a sound card, so that the game opens its device and converts its cues.
 DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
   "$bench/startup/startup_bench" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \

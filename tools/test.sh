@@ -5,6 +5,20 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPUZZLE_SANITIZE=ON >/dev/null
 cmake --build build-test -j2
+
+# The tests take nothing from the desktop or the account they run in: a home, runtime folder and
+# locale of their own, no session bus or sound server, and only the displays they start themselves.
+scratch=$PWD/build-test/test-env
+rm -rf "$scratch"
+mkdir -p "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP LANGUAGE
+unset "${!QT_@}" "${!SDL_@}" "${!LC_@}"
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

@@ -37,19 +37,10 @@ verdict() {
     grep -q "ERROR SUMMARY: 0 errors" "$log" || { echo "$what: memcheck found errors, see above"; cat "$log"; return 1; }
 }
 
-for n in 61 62 63 64 65 66 67 68 69; do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] && [ -e "/tmp/.X11-unix/X$n" ] && break 2
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || { echo "no free X display among :61 to :69"; exit 1; }
-export DISPLAY=":$n"
+source tools/own-x-server.sh
+own_x_server 1280x1024 /dev/null || exit 1
+xvfb_pid=$own_xvfb_pid
+export DISPLAY=$own_display
 
 start=$(date +%s)
 # The real program: presses, the settings window with a typed title, the info window and its

@@ -35,30 +35,13 @@ wait_for() {
   done
 }
 
-# start_x_server [WIDTHxHEIGHT]: an X server on a display of our own; another run or developer may
-# hold any of them. It does not reset when its last client leaves, so resources set before the
-# game starts stay.
+# start_x_server [WIDTHxHEIGHT]: an X server of our own. It does not reset when its last client
+# leaves, so resources set before the game starts stay.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/own-x-server.sh"
 start_x_server() {
-  local size=${1:-1024x768} n
-  for n in $(seq 71 79); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    # Ours only once the lock holds our server's process id: one started at the same moment by
-    # someone else may have won the display.
-    for _ in $(seq 50); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if [ "$(tr -d ' \n' 2>/dev/null < "/tmp/.X$n-lock")" = "$xvfb_pid" ] \
-        && DISPLAY=":$n" xdotool getdisplaygeometry > /dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return
-      fi
-      sleep 0.1
-    done
-    kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
-    xvfb_pid=
-  done
-  fail "no X server could be started on :71 to :79"
+  own_x_server "${1:-1024x768}" "$work/xvfb.log" || fail "no X server could be started"
+  xvfb_pid=$own_xvfb_pid
+  export DISPLAY=$own_display
 }
 
 # start_game PROGRAM: runs the game on the X server and sets MAIN_X, MAIN_Y, MAIN_WIDTH, MAIN_HEIGHT

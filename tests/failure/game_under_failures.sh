@@ -35,25 +35,11 @@ trap clean_up EXIT
 # CTest runs this under timeout(1), whose signal ends it through the clean-up.
 trap 'echo "out of time"; exit 1' TERM
 
+source "$(dirname "$0")/../../tools/own-x-server.sh"
 start_x() {
-    for n in 61 62 63 64 65 66 67 68 69; do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Ours only once the lock holds our server's process id: someone else may have won the display.
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] && [ -e "/tmp/.X11-unix/X$n" ]; then
-                display=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    done
-    echo "no free X display among :61 to :69" >&2
-    return 1
+    own_x_server 1280x1024 "$work/xvfb.log" || return 1
+    xvfb_pid=$own_xvfb_pid
+    display=$own_display
 }
 
 stop_x() {
