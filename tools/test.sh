@@ -6,17 +6,19 @@ tools/install-deps.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DPUZZLE_SANITIZE=ON >/dev/null
 cmake --build build-test -j2
 
-# The tests take nothing from the desktop or the account they run in: a home, runtime folder and
-# locale of their own, no session bus or sound server, and only the displays they start themselves.
-scratch=$PWD/build-test/test-env
-rm -rf "$scratch"
-mkdir -p "$scratch/home" "$scratch/runtime"
+# The tests take nothing from the desktop or the account they run in: a home, runtime and temporary
+# folder and a locale of their own, no session bus or sound server, and only the displays they start
+# themselves. The folder is new for each run (short, as socket paths must be) and removed after it.
+scratch=$(mktemp -d -t korvanite-tests.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/tmp"
 chmod 700 "$scratch/runtime"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP LANGUAGE
 unset "${!QT_@}" "${!SDL_@}" "${!LC_@}"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export TMPDIR="$scratch/tmp" TEST_TMPDIR="$scratch/tmp"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 export QT_QPA_PLATFORM=offscreen

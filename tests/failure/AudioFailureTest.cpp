@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include "tests/windows/GameWindows.h"
+#include "tests/ScratchFolder.h"
 
 namespace korv::test {
 namespace {
@@ -83,7 +84,7 @@ protected:
     void SetUp() override {
         GameWindows::SetUp();
         SetCueBackend(nullptr);  // the SDL player, as in the program
-        fifo_ = testing::TempDir() + "korvanite_" + GetParam().name + ".fifo";
+        fifo_ = test::ScratchPath(std::string(GetParam().name) + ".fifo");
         std::remove(fifo_.c_str());
         ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
         reader_ = GetParam().stage(fifo_);

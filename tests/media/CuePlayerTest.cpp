@@ -14,6 +14,7 @@
 
 #include "tests/media/DiskAudio.h"
 #include "tests/media/WaveFixture.h"
+#include "tests/ScratchFolder.h"
 
 namespace korv {
 namespace {
@@ -40,7 +41,7 @@ Samples Concat(const Samples& a, const Samples& b) {
 class CuePlayerOnDisk : public testing::Test {
 protected:
     CuePlayerOnDisk()
-        : output_(testing::TempDir() + "cue_" + testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw"),
+        : output_(test::ScratchPath(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".raw")),
           waveA_(test::MakeWave(1, 44100, 16, test::S16Bytes(kCueA))),
           waveB_(test::MakeWave(1, 44100, 16, test::S16Bytes(kCueB))) {
         test::UseDiskAudio(output_);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/media/DiskAudio.h"
+#include "tests/ScratchFolder.h"
 
 namespace korv {
 namespace {
@@ -33,7 +34,7 @@ TEST(PlayCue, GoesToTheInstalledStandInUntilItIsRemoved) {
 }
 
 TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {
-    const std::string output = testing::TempDir() + "play_cue.raw";
+    const std::string output = test::ScratchPath("play_cue.raw");
     test::UseDiskAudio(output);
     StartAudio();
     for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(10ms);
@@ -52,7 +53,7 @@ TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {
 
 // The program's start: the cue of the first paint comes after PrepareAudio, the device opens later.
 TEST(PlayCue, ACueHeldBeforeTheDeviceIsLookedForSoundsOnceItOpens) {
-    const std::string output = testing::TempDir() + "play_cue_held.raw";
+    const std::string output = test::ScratchPath("play_cue_held.raw");
     test::UseDiskAudio(output);
     PrepareAudio();
     PlayCue("snd02");
