@@ -30,11 +30,12 @@ for clause in "${clauses[@]}"; do
 done
 
 dpkg -x "$deb" "$root"
-"$here/tests/desktop/check-installed-tree.sh" "$root" || fail "unpacked files"
+# A game's program lies in /usr/games (Debian policy 11.11).
+"$here/tests/desktop/check-installed-tree.sh" "$root" usr/games/korvanite || fail "unpacked files"
 
 # The game reads no command line, so it is started, left to run a second and ended: a crash
 # or an early exit shows as its process having gone before the signal.
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/korvanite" > "$scratch/game.log" 2>&1 &
+QT_QPA_PLATFORM=offscreen "$root/usr/games/korvanite" > "$scratch/game.log" 2>&1 &
 game_pid=$!
 sleep 1
 if kill -0 "$game_pid" 2>/dev/null; then

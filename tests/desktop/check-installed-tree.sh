@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# check-installed-tree.sh ROOT: ROOT/usr holds exactly the game's files, and each is what a desktop expects.
+# check-installed-tree.sh ROOT PROGRAM: ROOT/usr holds exactly the game's files, the program at PROGRAM, and each is what a desktop expects.
 set -euo pipefail
 root=$1
+program=$2
 here=$(cd "$(dirname "$0")" && pwd)
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
+# The list holds every file but the program, whose place the package and a plain install choose apart.
 actual=$(cd "$root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-expected=$(LC_ALL=C sort "$here/installed-files.txt")
+expected=$( (cat "$here/installed-files.txt"; echo "$program") | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   fail "installed files differ from the list (< missing, > unexpected):"
   diff <(echo "$expected") <(echo "$actual") || true
 fi
 
-[ -x "$root/usr/bin/korvanite" ] || fail "the program is not executable"
+[ -x "$root/$program" ] || fail "the program is not executable"
+# Both are looked up through PATH, which holds the program's folder (Debian's /usr/games too).
+name=$(basename "$program")
+metainfo=$root/usr/share/metainfo/org.korvanite.korvanite.metainfo.xml
+[ "$(sed -n 's/^Exec=//p' "$root/usr/share/applications/korvanite.desktop")" = "$name" ] \
+  || fail "the desktop entry does not start $name"
+[ "$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")" = "$name" ] || fail "the metainfo does not name $name"
 
 # Each icon: its named size, an alpha channel, clear corners and an opaque middle.
 for png in "$root"/usr/share/icons/hicolor/*/apps/korvanite.png; do
