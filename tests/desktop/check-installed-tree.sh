@@ -43,4 +43,10 @@ icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/korvanite.desktop")
 appstreamcli validate-tree --no-net "$root" || fail "software-centre data"
 zcat "$root/usr/share/man/man6/korvanite.6.gz" | grep -q '^\.TH KORVANITE 6 ' || fail "manual page is not in section 6"
 
+# The copyright file states the terms that the metainfo names.
+doc=$root/usr/share/doc/korvanite
+license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+terms=$(sed -n 's/^License: *//p' "$doc/copyright" | sort -u)
+[ -n "$license" ] && [ "$terms" = "$license" ] || fail "the copyright file's licence '$terms' is not the metainfo's '$license'"
+
 exit "$failed"
