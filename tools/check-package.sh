@@ -32,6 +32,8 @@ done
 dpkg -x "$deb" "$root"
 # A game's program lies in /usr/games (Debian policy 11.11).
 "$here/tests/desktop/check-installed-tree.sh" "$root" usr/games/korvanite || fail "unpacked files"
+newest=$(zcat "$root/usr/share/doc/korvanite/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$newest" = "$(dpkg-deb --field "$deb" Version)" ] || fail "the changelog's newest release $newest is not the package's version"
 
 # The game reads no command line, so it is started, left to run a second and ended: a crash
 # or an early exit shows as its process having gone before the signal.

@@ -49,4 +49,18 @@ license=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metain
 terms=$(sed -n 's/^License: *//p' "$doc/copyright" | sort -u)
 [ -n "$license" ] && [ "$terms" = "$license" ] || fail "the copyright file's licence '$terms' is not the metainfo's '$license'"
 
+# The changelog and the metainfo's releases name NEWS's releases, each with its day, newest first.
+zcat "$doc/changelog.gz" | gzip -9n | cmp -s - "$doc/changelog.gz" || fail "changelog.gz is not as gzip -9n makes it"
+news=$(sed -n 's/^Korvanite \([^ ]*\) (\(.*\))$/\1 \2/p' "$here/../../NEWS")
+changelog=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - --format rfc822 --all | while IFS= read -r line; do
+  case $line in
+    Version:*) version=${line#Version: } ;;
+    Date:*) echo "$version $(date -u -d "${line#Date: }" +%F)" ;;
+  esac
+done)
+releases=$(sed -n 's|^ *<release version="\([^"]*\)" date="\([^"]*\)".*|\1 \2|p' "$metainfo")
+[ -n "$news" ] || fail "NEWS names no release"
+[ "$changelog" = "$news" ] || fail "the changelog's releases differ from NEWS: $(echo $changelog) / $(echo $news)"
+[ "$releases" = "$news" ] || fail "the metainfo's releases differ from NEWS: $(echo $releases) / $(echo $news)"
+
 exit "$failed"
