@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-package.sh DEB: the package holds the game's files, names its dependencies, and its program starts.
+# check-package.sh DEB: lintian accepts the package, it holds the game's files, names its dependencies, and its program starts.
 set -euo pipefail
 deb=$1
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +15,17 @@ cleanup() {
 trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
+
+# Any error or warning fails; a tag kept on purpose belongs in the package's lintian overrides.
+# Lintian's word on being run as root is no finding about the package.
+lintian_status=0
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.log" || true
+if [ "$lintian_status" -eq 0 ]; then
+  echo "lintian: no error or warning"
+else
+  fail "lintian found errors or warnings (status $lintian_status)"
+fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
