@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-package.sh DEB: the package holds the game's files, names its dependencies, and its program starts.
+# check-package.sh DEB: lintian accepts the package, it holds the game's files, names its dependencies, and its program starts.
 set -euo pipefail
 deb=$1
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +16,17 @@ trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
+# Any error or warning fails; a tag kept on purpose belongs in the package's lintian overrides.
+# Lintian's word on being run as root is no finding about the package.
+lintian_status=0
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$scratch/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges is not recommended!$' "$scratch/lintian.log" || true
+if [ "$lintian_status" -eq 0 ]; then
+  echo "lintian: no error or warning"
+else
+  fail "lintian found errors or warnings (status $lintian_status)"
+fi
+
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 # The libraries come from dpkg-shlibdeps reading the binary; the rest are named by hand.
@@ -30,11 +41,14 @@ for clause in "${clauses[@]}"; do
 done
 
 dpkg -x "$deb" "$root"
-"$here/tests/desktop/check-installed-tree.sh" "$root" || fail "unpacked files"
+# A game's program lies in /usr/games (Debian policy 11.11).
+"$here/tests/desktop/check-installed-tree.sh" "$root" usr/games/korvanite || fail "unpacked files"
+newest=$(zcat "$root/usr/share/doc/korvanite/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$newest" = "$(dpkg-deb --field "$deb" Version)" ] || fail "the changelog's newest release $newest is not the package's version"
 
 # The game reads no command line, so it is started, left to run a second and ended: a crash
 # or an early exit shows as its process having gone before the signal.
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/korvanite" > "$scratch/game.log" 2>&1 &
+QT_QPA_PLATFORM=offscreen "$root/usr/games/korvanite" > "$scratch/game.log" 2>&1 &
 game_pid=$!
 sleep 1
 if kill -0 "$game_pid" 2>/dev/null; then

@@ -5,4 +5,5 @@ build=$1
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
-"$(dirname "$0")/check-installed-tree.sh" "$root"
+# A plain install keeps the program in bin/, where every system's PATH looks.
+"$(dirname "$0")/check-installed-tree.sh" "$root" usr/bin/korvanite
