@@ -1,19 +1,10 @@
-// The marking rules: press transitions, pointer-to-cell mapping, guide bar places and the win test.
+// The marking rules: press transitions and the win test.
 #include "game/Marking.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace korv {
 namespace {
-
-constexpr int kBoardClientOrigin = 96;
-constexpr int kCellPitch = 11;
-constexpr int kLastLine = kBoardSide - 1;
-
-int LineFromClient(int client) { return (client - (kBoardClientOrigin - 1)) / kCellPitch; }
-
-bool OnGrid(int line) { return line >= 0 && line <= kLastLine; }
 
 MarkTransition LeftPress(CellState before, std::int32_t solutionValue) {
     if (before > 0) {
@@ -45,18 +36,6 @@ MarkTransition TransitionFor(Button button, CellState before, std::int32_t solut
             break;
     }
     return {before, std::nullopt, 0, 0, nullptr};
-}
-
-std::optional<Cell> CellFromClient(int clientX, int clientY) {
-    const Cell cell{LineFromClient(clientX), LineFromClient(clientY)};
-    if (!OnGrid(cell.column) || !OnGrid(cell.row)) return std::nullopt;
-    return cell;
-}
-
-GuideBarPositions GuideBarPlace(int clientX, int clientY) {
-    const int column = std::min(LineFromClient(clientX), kLastLine);
-    const int row = std::min(LineFromClient(clientY), kLastLine);
-    return {kBoardClientOrigin + kCellPitch * row, kBoardClientOrigin + kCellPitch * column};
 }
 
 bool PictureComplete(const GameState& game) {

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QStringEncoder>
 
+#include "game/BoardGeometry.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/Pictures.h"
@@ -25,8 +26,6 @@ Tinfo2* info2 = nullptr;
 
 namespace {
 
-constexpr int kBoardOrigin = 96;
-constexpr int kCellPitch = 11;
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.
 constexpr std::size_t kTitleCapacity = 256;
 
@@ -90,18 +89,18 @@ Tpuzzlemain::Tpuzzlemain() {
     punt = new ui::Picture(this, QPoint(40, 0), Asset("tiles/punt.bmp"));
     for (ui::Picture* tile : {leeg, vol, punt}) tile->hide();
 
-    PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, 219, 219));
+    PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent));
     PaintBox1->setPressHandler([this](ui::MouseButton button, QPoint) { PaintBox1MouseDown(button); });
     PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
 
     for (int line = 1; line <= kBoardSide; ++line)
         for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-            const QRect box(kBoardOrigin + kCellPitch * (line - 1), 81 - 10 * (slot - 1), 10, 12);
+            const QRect box(TileStart(line - 1), 81 - 10 * (slot - 1), 10, 12);
             bov[line - 1][slot - 1] = ClueLabel(this, "bov", line, slot, box);
         }
     for (int line = 1; line <= kBoardSide; ++line)
         for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-            const QRect box(83 - 10 * (slot - 1), 95 + kCellPitch * (line - 1), 10, 12);
+            const QRect box(83 - 10 * (slot - 1), TileStart(line - 1) - 1, 10, 12);
             zyk[line - 1][slot - 1] = ClueLabel(this, "zyk", line, slot, box);
         }
 
@@ -111,9 +110,9 @@ Tpuzzlemain::Tpuzzlemain() {
     knopsettings = new ui::Picture(this, QPoint(96, 320), Asset("main/knopsettings.jpg"));
     knopsettings->setPointingHand(true);
     knopsettings->setClickHandler([this] { knopsettingsClick(); });
-    zyk0 = new ui::Picture(this, QPoint(94, kBoardOrigin), Asset("main/zyk0.jpg"));
+    zyk0 = new ui::Picture(this, QPoint(kGuideBarStrip, kBoardOrigin), Asset("main/zyk0.jpg"));
     // The picture has two rows; the box shows the top one.
-    bov0 = new ui::Picture(this, QRect(kBoardOrigin, 94, 10, 1), Asset("main/bov0.jpg"));
+    bov0 = new ui::Picture(this, QRect(kBoardOrigin, kGuideBarStrip, kTileSide, 1), Asset("main/bov0.jpg"));
     knopquit = new ui::Picture(this, QPoint(248, 320), Asset("main/knopquit.jpg"));
     knopquit->setPointingHand(true);
     knopquit->setClickHandler([this] { knopquitClick(); });
@@ -172,7 +171,7 @@ void Tpuzzlemain::NewGame() {
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
     ui::Picture* tile = state == Full ? vol : state == Dot ? punt : leeg;
-    PaintBox1->CopyImage(tile->pixels(), kCellPitch * column, kCellPitch * row);
+    PaintBox1->CopyImage(tile->pixels(), TileOffset(column), TileOffset(row));
 }
 
 void Tpuzzlemain::ShowClues() {

@@ -95,10 +95,10 @@ TEST(GuideBarPlace, FollowsColumnAndRowClampedOnlyAt19) {
     for (const Case& c : cases) {
         const GuideBarPositions byColumn = GuideBarPlace(c.client, 150);
         EXPECT_EQ(byColumn.bov0Left, c.place) << "clientX " << c.client;
-        EXPECT_EQ(byColumn.zyk0Top, 96 + 11 * 5);
+        EXPECT_EQ(byColumn.zyk0Top, TileStart(5));
         const GuideBarPositions byRow = GuideBarPlace(150, c.client);
         EXPECT_EQ(byRow.zyk0Top, c.place) << "clientY " << c.client;
-        EXPECT_EQ(byRow.bov0Left, 96 + 11 * 5);
+        EXPECT_EQ(byRow.bov0Left, TileStart(5));
     }
 }
 

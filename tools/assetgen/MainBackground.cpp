@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "game/BoardGeometry.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Decor.h"
 #include "tools/assetgen/Emblem.h"
@@ -11,9 +12,8 @@ namespace korv {
 namespace {
 
 constexpr int kSize = 348;
-constexpr int kBoard = 96;        // first pixel of the board, both ways
-constexpr int kBoardEnd = 314;    // last pixel of the board
-constexpr int kPitch = 11;        // cell plus its grid line
+constexpr int kBoard = kBoardOrigin;                      // first pixel of the board, both ways
+constexpr int kBoardEnd = kBoardOrigin + kBoardExtent - 1;  // last pixel of the board
 constexpr int kPanelNear = 92;    // last pixel of either clue panel before the dark strip
 constexpr int kColumnPanelTop = 31;
 constexpr int kRowPanelLeft = 33;
@@ -35,7 +35,7 @@ void CluePanel(cairo_t* cr, int x0, int y0, int x1, int y1, bool vertical) {
     cairo_set_source(cr, tint);
     cairo_fill(cr);
     cairo_pattern_destroy(tint);
-    for (int line = kBoard + 10; line < kBoardEnd; line += kPitch) {
+    for (int line = kBoard + 10; line < kBoardEnd; line += kCellPitch) {
         if (vertical) {
             Rect(cr, line, y0, line, y1, 0x8E7FBE);
         } else {
@@ -51,7 +51,7 @@ void CluePanel(cairo_t* cr, int x0, int y0, int x1, int y1, bool vertical) {
 
 void Board(cairo_t* cr) {
     Rect(cr, kBoard, kBoard, kBoardEnd, kBoardEnd, 0xFFFFFF);
-    for (int line = kBoard + 10; line < kBoardEnd; line += kPitch) {
+    for (int line = kBoard + 10; line < kBoardEnd; line += kCellPitch) {
         Rect(cr, line, kBoard, line, kBoardEnd, 0x808080);
         Rect(cr, kBoard, line, kBoardEnd, line, 0x808080);
     }
