@@ -22,8 +22,6 @@
 
 namespace korv {
 
-Tinfo2* info2 = nullptr;
-
 namespace {
 
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.

@@ -52,9 +52,4 @@ private:
     void showWinWindow() override;
 };
 
-class Tinfo2;
-
-// The info window, created after the main window.
-extern Tinfo2* info2;
-
 }  // namespace korv

@@ -19,6 +19,9 @@
 #include "ui/Timer.h"
 
 namespace korv {
+
+Tinfo2* info2 = nullptr;
+
 namespace {
 
 constexpr int kHelpLineLeft = 152;

@@ -9,7 +9,7 @@
 #include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
-#include "windows/InfoScroller.h"
+#include "game/InfoScroller.h"
 
 namespace korv {
 
@@ -48,5 +48,8 @@ private:
     std::array<int, kInfoLabelCount> shownLine_{};
     bool exampleDrawn_ = false;
 };
+
+// The program's info window, created after the main window.
+extern Tinfo2* info2;
 
 }  // namespace korv

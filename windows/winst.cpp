@@ -9,7 +9,7 @@
 
 #include "media/Pictures.h"
 #include "ui/FitToContent.h"
-#include "windows/WinAnimation.h"
+#include "game/WinAnimation.h"
 
 namespace korv {
 

@@ -9,8 +9,8 @@
 #include "game/Marking.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
-#include "windows/InfoScroller.h"
-#include "windows/WinAnimation.h"
+#include "game/InfoScroller.h"
+#include "game/WinAnimation.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
 #include "ui/Label.h"
-#include "windows/InfoScroller.h"
+#include "game/InfoScroller.h"
 #include "windows/info.h"
 
 // Readable failure messages for texts on screen.

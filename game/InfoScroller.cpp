@@ -1,5 +1,5 @@
 // Scroller ticks: a label that slides off one end reappears at the other with the next line.
-#include "windows/InfoScroller.h"
+#include "game/InfoScroller.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // Animation steps: frame n comes up, then frame n - 1 (5 before 1) goes down.
-#include "windows/WinAnimation.h"
+#include "game/WinAnimation.h"
 
 #include <cstddef>
 
