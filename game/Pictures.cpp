@@ -17,7 +17,7 @@ constexpr Picture400 FromRows(const Rows& rows) {
 }
 
 // Each must stay the only solution of its own clues with at most six runs a line; after any
-// change, check both with `puzzle-solve --built-in` (tools/solver).
+// change, check both with `puzzle-solve --built-in` (tools/solver) or the solver test.
 
 // A tractor with its driver pulls a spike harrow over furrowed ground, under the sun and a bird.
 constexpr Rows kHarrowFieldRows = {

@@ -1,15 +1,15 @@
 // Grid solver: small fixtures with zero, one and two solutions, and every picture of 12 cells.
-#include "tools/solver/GridSolver.h"
+#include "game/GridSolver.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "tools/solver/Runs.h"
-#include "tools/solver/TextPicture.h"
+#include "game/TextPicture.h"
+#include "tests/game/SolverText.h"
 
 namespace korv {
 namespace {
@@ -38,24 +38,27 @@ TEST(GridSolver, CountsSolutionsOfSmallPictures) {
         if (c.solutions == 1) {
             EXPECT_EQ(ToText(result.firstSolution), ToText(picture)) << c.name;
         }
-        const bool allDecided = std::count(result.lineSolved.cells.begin(), result.lineSolved.cells.end(), Cell::Unknown) == 0;
+        const bool allDecided = result.lineSolved.Undecided() == 0;
         EXPECT_EQ(allDecided, c.lineSolvingDecidesAll) << c.name << "\n" << ToText(result.lineSolved);
     }
 }
 
 TEST(GridSolver, FindsNoSolutionForContradictoryClues) {
-    const std::vector<std::pair<std::string, Clues>> cases = {
-        {"a filled row but empty columns", {{{1}, {}}, {{}, {}}}},
-        {"a run longer than its row", {{{3}}, {{1}, {1}}}},
-        {"totals agree, places do not", {{{2}, {}}, {{2}, {}}}},
+    using test::CluesFromLines;
+    using test::Runs;
+    const std::vector<std::pair<std::string, PictureClues>> cases = {
+        {"a filled row but empty columns", CluesFromLines({Runs({1}), Runs({})}, {Runs({}), Runs({})})},
+        {"a run longer than its row", CluesFromLines({Runs({3})}, {Runs({1}), Runs({1})})},
+        {"totals agree, places do not", CluesFromLines({Runs({2}), Runs({})}, {Runs({2}), Runs({})})},
     };
     for (const auto& [name, clues] : cases) EXPECT_EQ(Solve(clues).solutions, 0) << name;
 }
 
 Grid PictureFromBits(unsigned bits, int width, int height) {
-    Grid picture(width, height);
-    for (int i = 0; i < width * height; ++i)
-        picture.cells[static_cast<std::size_t>(i)] = (bits >> i) & 1u ? Cell::Filled : Cell::Blank;
+    Grid picture;
+    picture.width = width;
+    picture.height = height;
+    for (int i = 0; i < width * height; ++i) picture.at(i % width, i / width) = (bits >> i) & 1u ? Full : Dot;
     return picture;
 }
 
@@ -63,15 +66,15 @@ Grid PictureFromBits(unsigned bits, int width, int height) {
 // the clues. Both shapes, so that rows and columns cannot be swapped unnoticed.
 TEST(GridSolver, AgreesWithEnumerationOnEverySmallPicture) {
     for (const auto& [width, height] : {std::pair{4, 3}, std::pair{3, 4}}) {
-        std::map<std::pair<std::vector<Runs>, std::vector<Runs>>, std::pair<int, unsigned>> sharing;
+        std::map<std::pair<std::array<LineRuns, kBoardSide>, std::array<LineRuns, kBoardSide>>, std::pair<int, unsigned>> sharing;
         for (unsigned bits = 0; bits < (1u << (width * height)); ++bits) {
-            const Clues clues = CluesOf(PictureFromBits(bits, width, height));
+            const PictureClues clues = CluesOf(PictureFromBits(bits, width, height));
             auto& [count, example] = sharing[{clues.rows, clues.columns}];
             if (count++ == 0) example = bits;
         }
         for (const auto& [lines, shared] : sharing) {
             const auto& [count, example] = shared;
-            const SolveResult result = Solve(Clues{lines.first, lines.second});
+            const SolveResult result = Solve(PictureClues{width, height, lines.first, lines.second});
             ASSERT_EQ(result.solutions, std::min(count, 2)) << width << " x " << height << " picture bits " << example;
             if (count == 1) {
                 ASSERT_EQ(result.firstSolution, PictureFromBits(example, width, height)) << "picture bits " << example;

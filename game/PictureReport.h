@@ -4,13 +4,12 @@
 #include <ostream>
 #include <string_view>
 
-#include "tools/solver/Grid.h"
-#include "tools/solver/Runs.h"
+#include "game/SolverGrid.h"
 
 namespace korv {
 
 // Writes the report and returns true when the picture is fit for the game: the clues, worked out
 // from it, have it as their only solution, and no line has more runs than the board shows.
-bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture, const Clues& clues);
+bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture, const PictureClues& clues);
 
 }  // namespace korv

@@ -1,26 +1,25 @@
 // Report of one picture: clue lines, solution count, and the cells line solving leaves open.
-#include "tools/solver/PictureReport.h"
+#include "game/PictureReport.h"
 
-#include <algorithm>
 #include <iomanip>
-#include <vector>
+#include <span>
 
-#include "game/Clues.h"
-#include "tools/solver/GridSolver.h"
-#include "tools/solver/TextPicture.h"
+#include "game/GridSolver.h"
+#include "game/TextPicture.h"
 
 namespace korv {
 namespace {
 
 // Writes the lines and returns how many hold too many runs.
-int WriteClueLines(std::ostream& out, std::string_view heading, const std::vector<Runs>& lines) {
+int WriteClueLines(std::ostream& out, std::string_view heading, std::span<const LineRuns> lines) {
     out << heading << ":\n";
     int tooLong = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineRuns& runs = lines[i];
         out << std::setw(4) << i + 1 << " |";
-        for (const int run : lines[i]) out << ' ' << run;
-        if (static_cast<int>(lines[i].size()) > kClueSlotsShown) {
-            out << "   <- " << lines[i].size() << " runs, at most " << kClueSlotsShown << " fit";
+        for (int j = 0; j < runs.count; ++j) out << ' ' << runs.lengths[static_cast<std::size_t>(j)];
+        if (runs.count > kClueSlotsShown) {
+            out << "   <- " << runs.count << " runs, at most " << kClueSlotsShown << " fit";
             ++tooLong;
         }
         out << '\n';
@@ -30,13 +29,15 @@ int WriteClueLines(std::ostream& out, std::string_view heading, const std::vecto
 
 }  // namespace
 
-bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture, const Clues& clues) {
+bool WritePictureReport(std::ostream& out, std::string_view name, const Grid& picture, const PictureClues& clues) {
     out << name << ": " << picture.width << " x " << picture.height << '\n';
-    const int tooLong = WriteClueLines(out, "rows, top to bottom, runs left to right", clues.rows) +
-                        WriteClueLines(out, "columns, left to right, runs top to bottom", clues.columns);
+    const auto rows = std::span(clues.rows).first(static_cast<std::size_t>(clues.height));
+    const auto columns = std::span(clues.columns).first(static_cast<std::size_t>(clues.width));
+    const int tooLong = WriteClueLines(out, "rows, top to bottom, runs left to right", rows) +
+                        WriteClueLines(out, "columns, left to right, runs top to bottom", columns);
 
     const SolveResult result = Solve(clues);
-    const auto undecided = std::count(result.lineSolved.cells.begin(), result.lineSolved.cells.end(), Cell::Unknown);
+    const int undecided = result.lineSolved.Undecided();
     const bool isPicture = result.solutions == 1 && result.firstSolution == picture;
     if (isPicture)
         out << "unique: the picture is the only solution of its clues\n";

@@ -1,5 +1,5 @@
 // Reading pictures from text rows and from the game's column-major tables.
-#include "tools/solver/TextPicture.h"
+#include "game/TextPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,11 @@ TEST(TextPicture, ReadsBareAndQuotedRows) {
 }
 
 TEST(TextPicture, RejectsMalformedRows) {
-    for (const std::string text : {"", "\n  \n", "#..\n.#\n", "#x.\n", "#?.\n"})
+    const std::string tooWide(kBoardSide + 1, '.');
+    std::string tooHigh;
+    for (int row = 0; row <= kBoardSide; ++row) tooHigh += "#.\n";
+    for (const std::string& text : {std::string(), std::string("\n  \n"), std::string("#..\n.#\n"), std::string("#x.\n"),
+                                    std::string("#?.\n"), tooWide, tooHigh})
         EXPECT_THROW(ParseTextPicture(text), std::invalid_argument) << '"' << text << '"';
 }
 

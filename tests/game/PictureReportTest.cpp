@@ -1,5 +1,5 @@
 // The maintainer's report: verdict, the undecided cells of a non-unique picture, too many runs.
-#include "tools/solver/PictureReport.h"
+#include "game/PictureReport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/Runs.h"
-#include "tools/solver/TextPicture.h"
+#include "game/TextPicture.h"
 
 namespace korv {
 namespace {

@@ -1,5 +1,5 @@
 // Reading and writing pictures as text rows, and reading the game's column-major tables.
-#include "tools/solver/TextPicture.h"
+#include "game/TextPicture.h"
 
 #include <stdexcept>
 #include <vector>
@@ -31,8 +31,13 @@ Grid ParseTextPicture(std::string_view text) {
         if (!line.empty()) rows.push_back(WithoutQuotes(line));
     }
     if (rows.empty()) throw std::invalid_argument("no rows");
+    if (rows.size() > kBoardSide || rows.front().size() > kBoardSide)
+        throw std::invalid_argument("larger than the board of " + std::to_string(kBoardSide) + " x " +
+                                    std::to_string(kBoardSide));
 
-    Grid picture(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    Grid picture;
+    picture.width = static_cast<int>(rows.front().size());
+    picture.height = static_cast<int>(rows.size());
     for (int row = 0; row < picture.height; ++row) {
         const std::string_view cells = rows[static_cast<std::size_t>(row)];
         if (static_cast<int>(cells.size()) != picture.width)
@@ -43,7 +48,7 @@ Grid ParseTextPicture(std::string_view text) {
             if (mark != '#' && mark != '.')
                 throw std::invalid_argument("row " + std::to_string(row + 1) + " has '" + std::string(1, mark) +
                                             "'; only '#' and '.' draw cells");
-            picture.at(column, row) = mark == '#' ? Cell::Filled : Cell::Blank;
+            picture.at(column, row) = mark == '#' ? Full : Dot;
         }
     }
     return picture;
@@ -53,8 +58,8 @@ std::string ToText(const Grid& grid) {
     std::string text;
     for (int row = 0; row < grid.height; ++row) {
         for (int column = 0; column < grid.width; ++column) {
-            const Cell cell = grid.at(column, row);
-            text += cell == Cell::Filled ? '#' : cell == Cell::Blank ? '.' : '?';
+            const CellState cell = grid.at(column, row);
+            text += cell == Full ? '#' : cell == Dot ? '.' : '?';
         }
         text += '\n';
     }
@@ -65,11 +70,13 @@ Grid FromColumnMajor(std::span<const std::int32_t> cells, int width, int height)
     if (cells.size() != static_cast<std::size_t>(width * height))
         throw std::invalid_argument("table holds " + std::to_string(cells.size()) + " cells, not " +
                                     std::to_string(width) + " x " + std::to_string(height));
-    Grid picture(width, height);
+    if (width > kBoardSide || height > kBoardSide) throw std::invalid_argument("larger than the board");
+    Grid picture;
+    picture.width = width;
+    picture.height = height;
     for (int column = 0; column < width; ++column)
         for (int row = 0; row < height; ++row)
-            picture.at(column, row) =
-                cells[static_cast<std::size_t>(column * height + row)] == 1 ? Cell::Filled : Cell::Blank;
+            picture.at(column, row) = cells[static_cast<std::size_t>(column * height + row)] == 1 ? Full : Dot;
     return picture;
 }
 

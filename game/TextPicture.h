@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "tools/solver/Grid.h"
+#include "game/SolverGrid.h"
 
 namespace korv {
 
 // One row per non-empty line; a row may be written as a C string literal with a trailing comma,
 // so rows copy straight between a picture file and the game's table. Throws std::invalid_argument
-// on ragged rows or other characters.
+// on ragged rows, other characters, or a picture larger than the board.
 Grid ParseTextPicture(std::string_view text);
 
-std::string ToText(const Grid& grid);  // '?' for Unknown cells
+std::string ToText(const Grid& grid);  // '?' for undecided cells
 
 // The game's layout: index column * height + row, 1 filled, anything else blank.
 Grid FromColumnMajor(std::span<const std::int32_t> cells, int width, int height);

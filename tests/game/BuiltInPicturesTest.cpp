@@ -8,10 +8,9 @@
 
 #include "game/Clues.h"
 #include "game/GameState.h"
-#include "tools/solver/GameClues.h"
-#include "tools/solver/GridSolver.h"
-#include "tools/solver/Runs.h"
-#include "tools/solver/TextPicture.h"
+#include "game/GridSolver.h"
+#include "game/SolverGrid.h"
+#include "game/TextPicture.h"
 
 namespace korv {
 namespace {
@@ -24,10 +23,10 @@ struct BuiltIn {
 TEST(BuiltInPictures, AreTheOnlySolutionOfTheirCluesAndFitTheBoard) {
     for (const BuiltIn& builtIn : {BuiltIn{"Harrow field", kHarrowFieldPicture}, BuiltIn{"Quill parade", kQuillParadePicture}}) {
         const Grid picture = FromColumnMajor(builtIn.cells, kBoardSide, kBoardSide);
-        const Clues clues = GameCluesOf(builtIn.cells);
+        const PictureClues clues = GameCluesOf(builtIn.cells);
         for (std::size_t line = 0; line < kBoardSide; ++line) {
-            EXPECT_LE(clues.rows[line].size(), static_cast<std::size_t>(kClueSlotsShown)) << builtIn.title << " row " << line;
-            EXPECT_LE(clues.columns[line].size(), static_cast<std::size_t>(kClueSlotsShown)) << builtIn.title << " column " << line;
+            EXPECT_LE(clues.rows[line].count, kClueSlotsShown) << builtIn.title << " row " << line;
+            EXPECT_LE(clues.columns[line].count, kClueSlotsShown) << builtIn.title << " column " << line;
         }
         const SolveResult result = Solve(clues);
         EXPECT_EQ(result.solutions, 1) << builtIn.title << ", line solving leaves:\n" << ToText(result.lineSolved);
