@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/BoardGeometry.h"
 #include "game/LineSolver.h"
 
 namespace korv {
@@ -50,33 +51,35 @@ private:
     // Decides what the lines force, starting from the pending lines; false when some line has no
     // arrangement left.
     bool Propagate() {
-        bool pending = true;
-        while (pending) {
-            pending = false;
+        do {
+            changed_ = false;
             for (int row = 0; row < grid_.height; ++row) {
                 if (!rowPending_[Index(row)]) continue;
                 rowPending_[Index(row)] = false;
-                for (int column = 0; column < grid_.width; ++column) line_[Index(column)] = grid_.at(column, row);
-                if (!lineSolver_.Solve(clues_.rows[Index(row)], Line(grid_.width))) return false;
-                for (int column = 0; column < grid_.width; ++column) {
-                    if (grid_.at(column, row) == line_[Index(column)]) continue;
-                    Decide(column, row, line_[Index(column)]);
-                    columnPending_[Index(column)] = true;
-                    pending = true;
-                }
+                const auto cellOf = [row](int column) { return Cell{column, row}; };
+                if (!SolveLine(clues_.rows[Index(row)], grid_.width, cellOf, columnPending_)) return false;
             }
             for (int column = 0; column < grid_.width; ++column) {
                 if (!columnPending_[Index(column)]) continue;
                 columnPending_[Index(column)] = false;
-                for (int row = 0; row < grid_.height; ++row) line_[Index(row)] = grid_.at(column, row);
-                if (!lineSolver_.Solve(clues_.columns[Index(column)], Line(grid_.height))) return false;
-                for (int row = 0; row < grid_.height; ++row) {
-                    if (grid_.at(column, row) == line_[Index(row)]) continue;
-                    Decide(column, row, line_[Index(row)]);
-                    rowPending_[Index(row)] = true;
-                    pending = true;
-                }
+                const auto cellOf = [column](int row) { return Cell{column, row}; };
+                if (!SolveLine(clues_.columns[Index(column)], grid_.height, cellOf, rowPending_)) return false;
             }
+        } while (changed_);
+        return true;
+    }
+
+    // One row or column, its i-th cell at cellOf(i); each cell it decides flags the line crossing there.
+    template <typename CellOf>
+    bool SolveLine(const LineRuns& runs, int length, CellOf cellOf, std::array<bool, kBoardSide>& crossingPending) {
+        for (int i = 0; i < length; ++i) line_[Index(i)] = grid_.at(cellOf(i).column, cellOf(i).row);
+        if (!lineSolver_.Solve(runs, Line(length))) return false;
+        for (int i = 0; i < length; ++i) {
+            const Cell cell = cellOf(i);
+            if (grid_.at(cell.column, cell.row) == line_[Index(i)]) continue;
+            Decide(cell.column, cell.row, line_[Index(i)]);
+            crossingPending[Index(i)] = true;
+            changed_ = true;
         }
         return true;
     }
@@ -109,6 +112,7 @@ private:
     std::array<bool, kBoardSide> columnPending_{};
     std::array<int, kCellCount> trail_{};
     int trailSize_ = 0;
+    bool changed_ = false;
 };
 
 }  // namespace

@@ -8,9 +8,6 @@ namespace korv {
 inline constexpr int kInfoLabelCount = 10;
 inline constexpr int kLastTopLine = 15;  // lines 15..24 fill the ten labels
 
-inline constexpr const char* kUpArrowEndCue = "snd04";
-inline constexpr const char* kDownArrowEndCue = "snd03";
-
 struct InfoScroller {
     int topLine = 1;
     bool upScroll = false;

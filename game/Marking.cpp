@@ -9,10 +9,10 @@ namespace {
 MarkTransition LeftPress(CellState before, std::int32_t solutionValue) {
     if (before > 0) {
         const bool blank = solutionValue == 0;
-        return {Empty, Empty, blank ? 0 : -1, blank ? -1 : 0, kLeftPressCue};
+        return {Empty, Empty, blank ? 0 : -1, blank ? -1 : 0, kClickCue};
     }
     const bool filled = solutionValue == 1;
-    return {Full, Full, filled ? 1 : 0, filled ? 0 : 1, kLeftPressCue};
+    return {Full, Full, filled ? 1 : 0, filled ? 0 : 1, kClickCue};
 }
 
 MarkTransition RightPress(CellState before, std::int32_t solutionValue) {
@@ -47,13 +47,13 @@ void Press(GameState& game, Button button, int clientX, int clientY, PressEffect
     if (!cell) return;
     const auto index = static_cast<std::size_t>(CellIndex(cell->column, cell->row));
     const MarkTransition change = TransitionFor(button, game.board[index], game.solution[index]);
-    if (change.cue != nullptr && game.soundOn) effects.playCue(change.cue);
+    if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
     game.board[index] = change.after;
-    if (change.tileDrawn) effects.drawCell(cell->column, cell->row, *change.tileDrawn);
+    if (change.tileDrawn) effects.showTile(cell->column, cell->row, *change.tileDrawn);
     game.correctMarks += change.correctDelta;
     game.wrongMarks += change.wrongDelta;
     if (PictureComplete(game)) {
-        if (game.soundOn) effects.playCue(kWinCue);
+        if (game.soundOn) effects.requestCue(kWinCue);
         effects.showWinWindow();
     }
 }

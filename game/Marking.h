@@ -5,15 +5,12 @@
 #include <optional>
 
 #include "game/BoardGeometry.h"
+#include "game/Cues.h"
 #include "game/GameState.h"
 
 namespace korv {
 
 enum class Button { Left, Right, Middle };
-
-inline constexpr const char* kLeftPressCue = "snd01";
-inline constexpr const char* kRightPressCue = "snd02";
-inline constexpr const char* kWinCue = "snd07";
 
 // What one press does to one cell.
 struct MarkTransition {
@@ -30,8 +27,8 @@ MarkTransition TransitionFor(Button button, CellState before, std::int32_t solut
 // What a press needs from the main window.
 class PressEffects {
 public:
-    virtual void playCue(const char* name) = 0;
-    virtual void drawCell(int column, int row, CellState state) = 0;
+    virtual void requestCue(const char* name) = 0;
+    virtual void showTile(int column, int row, CellState state) = 0;
     // Modal: returns when the win window closes.
     virtual void showWinWindow() = 0;
 

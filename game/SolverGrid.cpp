@@ -38,7 +38,7 @@ PictureClues CluesOf(const Grid& picture) {
     return clues;
 }
 
-PictureClues GameCluesOf(const Picture400& picture) {
+PictureClues GameCluesOf(const BuiltInPicture& picture) {
     GameState game;
     game.solution = picture;
     ComputeClues(game);

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "game/Pictures.h"
+#include "game/BuiltInPictures.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
 
@@ -37,6 +37,6 @@ LineRuns RunsOf(std::span<const CellState> line);
 PictureClues CluesOf(const Grid& picture);
 // Through the game's own ComputeClues, so that a check covers the numbers players see; the game keeps
 // each line's runs from the board's edge outward, and these come back in line order.
-PictureClues GameCluesOf(const Picture400& picture);
+PictureClues GameCluesOf(const BuiltInPicture& picture);
 
 }  // namespace korv

@@ -47,8 +47,8 @@ public:
 private:
     void NewGame();
 
-    void playCue(const char* name) override;
-    void drawCell(int column, int row, CellState state) override;
+    void requestCue(const char* name) override;
+    void showTile(int column, int row, CellState state) override;
     void showWinWindow() override;
 };
 

@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
+#include "game/InfoScroller.h"
 #include "ui/Label.h"
 #include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
-#include "game/InfoScroller.h"
 
 namespace korv {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/BoardGeometry.h"
-#include "media/Pictures.h"
+#include "media/PictureCache.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -33,7 +33,7 @@ TEST_F(MainWindowHighDensity, APressedCellShowsItsTileInExactBlocks) {
         Press(c.button, CellCentre(c.column, c.row));
         const QImage shot = Grab(puzzlemain.get());
         ASSERT_EQ(shot.size(), QSize(348, 348) * ratio);
-        const RgbImage& tile = Picture(c.tile);
+        const RgbImage& tile = CachedPicture(c.tile);
         const QPoint origin = QPoint(TileStart(c.column), TileStart(c.row)) * ratio;
         int wrong = 0;
         for (int y = 0; y < 10 * ratio; ++y)

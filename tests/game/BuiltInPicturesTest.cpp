@@ -1,5 +1,5 @@
 // The game's two pictures: each the one solution of the clues the game shows, which fit the board.
-#include "game/Pictures.h"
+#include "game/BuiltInPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 struct BuiltIn {
     std::string title;
-    const Picture400& cells;
+    const BuiltInPicture& cells;
 };
 
 TEST(BuiltInPictures, AreTheOnlySolutionOfTheirCluesAndFitTheBoard) {

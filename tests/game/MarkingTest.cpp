@@ -104,8 +104,8 @@ TEST(GuideBarPlace, FollowsColumnAndRowClampedOnlyAt19) {
 
 class RecordingEffects final : public PressEffects {
 public:
-    void playCue(const char* name) override { events.push_back(std::string("cue ") + name); }
-    void drawCell(int column, int row, CellState state) override {
+    void requestCue(const char* name) override { events.push_back(std::string("cue ") + name); }
+    void showTile(int column, int row, CellState state) override {
         events.push_back("draw " + std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(state));
     }
     void showWinWindow() override { events.push_back("win"); }
@@ -194,8 +194,8 @@ TEST(Press, OffTheGridDoesNothingAtAll) {
 
 class CountingEffects final : public PressEffects {
 public:
-    void playCue(const char*) override {}
-    void drawCell(int, int, CellState) override {}
+    void requestCue(const char*) override {}
+    void showTile(int, int, CellState) override {}
     void showWinWindow() override { ++wins; }
     int wins = 0;
 };

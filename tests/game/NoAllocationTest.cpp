@@ -7,11 +7,11 @@
 #include "game/Catalogue.h"
 #include "game/Clues.h"
 #include "game/GridSolver.h"
+#include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "game/TextPicture.h"
-#include "game/InfoScroller.h"
 #include "game/WinAnimation.h"
 
 namespace {
@@ -36,8 +36,8 @@ namespace {
 
 class SilentEffects final : public PressEffects {
 public:
-    void playCue(const char*) override {}
-    void drawCell(int, int, CellState) override {}
+    void requestCue(const char*) override {}
+    void showTile(int, int, CellState) override {}
     void showWinWindow() override {}
 };
 

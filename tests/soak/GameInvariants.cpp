@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QStringEncoder>
 
+#include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
-#include "game/InfoScroller.h"
 #include "game/WinAnimation.h"
 
 namespace korv::test {

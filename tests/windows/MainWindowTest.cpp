@@ -8,9 +8,9 @@
 
 #include <QApplication>
 
+#include "game/BuiltInPictures.h"
 #include "game/Catalogue.h"
 #include "game/Clues.h"
-#include "game/Pictures.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -309,7 +309,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
     struct Step {
         const char* chooser;
         bool newGame;
-        const Picture400* solution;
+        const BuiltInPicture* solution;
     };
     const Step steps[] = {
         {"Quill parade", true, &kQuillParadePicture},

@@ -34,9 +34,7 @@ void DrawEmblem(cairo_t* cr, double centreX, double centreY, double radius) {
     AddStopHex(body, 0.7, 0xCDA172);
     AddStopHex(body, 1.0, 0xA87A4C);
     cairo_arc(cr, centreX, centreY, radius, 0, kTwoPi);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
+    DrawWithPattern(cr, body, PatternUse::FillPreserve);
     SetSourceHex(cr, 0x6A4526);
     cairo_set_line_width(cr, radius * 0.07);
     cairo_stroke(cr);
@@ -67,9 +65,7 @@ void DrawEmblem(cairo_t* cr, double centreX, double centreY, double radius) {
                                                                      left + (column + 1) * cell, top + (row + 1) * cell);
                 AddStopHex(shade, 0.0, 0x7A4A26);
                 AddStopHex(shade, 1.0, 0x3E220E);
-                cairo_set_source(cr, shade);
-                cairo_fill(cr);
-                cairo_pattern_destroy(shade);
+                DrawWithPattern(cr, shade, PatternUse::Fill);
             } else {
                 SetSourceHex(cr, 0xFBF3E4);
                 cairo_fill(cr);

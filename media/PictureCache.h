@@ -9,6 +9,6 @@ namespace korv {
 
 // The decoded picture of the named asset. A missing or corrupt asset logs one line naming it
 // and yields an empty image (kept too, so it is not retried).
-const RgbImage& Picture(std::string_view assetName);
+const RgbImage& CachedPicture(std::string_view assetName);
 
 }  // namespace korv

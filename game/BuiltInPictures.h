@@ -6,9 +6,9 @@
 
 namespace korv {
 
-using Picture400 = std::array<std::int32_t, 400>;
+using BuiltInPicture = std::array<std::int32_t, 400>;
 
-extern const Picture400 kHarrowFieldPicture;
-extern const Picture400 kQuillParadePicture;
+extern const BuiltInPicture kHarrowFieldPicture;
+extern const BuiltInPicture kQuillParadePicture;
 
 }  // namespace korv

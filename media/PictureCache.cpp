@@ -1,5 +1,5 @@
 // Picture cache: each embedded picture is decoded on first use and kept, failures included.
-#include "media/Pictures.h"
+#include "media/PictureCache.h"
 
 #include <cstdio>
 #include <map>
@@ -22,7 +22,7 @@ DecodedPicture Decode(std::string_view assetName) {
 
 }  // namespace
 
-const RgbImage& Picture(std::string_view assetName) {
+const RgbImage& CachedPicture(std::string_view assetName) {
     // Only the window thread asks for pictures, so the cache needs no lock.
     static std::map<std::string, RgbImage, std::less<>> decoded;
     if (const auto kept = decoded.find(assetName); kept != decoded.end()) return kept->second;

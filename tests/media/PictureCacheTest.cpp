@@ -1,5 +1,5 @@
-// Picture() over the embedded assets: every picture at its size, decoded once, failures kept.
-#include "media/Pictures.h"
+// CachedPicture() over the embedded assets: every picture at its size, decoded once, failures kept.
+#include "media/PictureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::uint32_t Rgb(const RgbImage& image, int x, int y) {
 
 TEST(EmbeddedPictures, EveryPictureDecodesToItsListedSize) {
     for (const auto& [name, size] : kPictureSizes) {
-        const RgbImage& image = Picture(name);
+        const RgbImage& image = CachedPicture(name);
         EXPECT_EQ((Size{image.width, image.height}), size) << name;
         EXPECT_EQ(image.rgb.size(), static_cast<std::size_t>(size.width) * size.height * 3) << name;
     }
@@ -46,13 +46,13 @@ TEST(EmbeddedPictures, EveryPictureDecodesToItsListedSize) {
 }
 
 TEST(EmbeddedPictures, TilesComeOutTheRightWayUpInRgbOrder) {
-    const RgbImage& dot = Picture("tiles/punt.bmp");
+    const RgbImage& dot = CachedPicture("tiles/punt.bmp");
     ASSERT_FALSE(dot.empty());
     EXPECT_EQ(Rgb(dot, 4, 4), 0x9F9F9Fu);
     EXPECT_EQ(Rgb(dot, 5, 4), 0x262626u);
     EXPECT_EQ(Rgb(dot, 4, 5), 0x606060u);
     EXPECT_EQ(Rgb(dot, 5, 5), 0x000000u);
-    const RgbImage& full = Picture("tiles/vol.bmp");
+    const RgbImage& full = CachedPicture("tiles/vol.bmp");
     ASSERT_FALSE(full.empty());
     EXPECT_EQ(Rgb(full, 0, 0), 0x52437Au);
     EXPECT_EQ(Rgb(full, 0, 9), 0x221C33u);
@@ -60,14 +60,14 @@ TEST(EmbeddedPictures, TilesComeOutTheRightWayUpInRgbOrder) {
 }
 
 TEST(EmbeddedPictures, DecodedOnceAndKept) {
-    const RgbImage& first = Picture("main/zyk0.jpg");
-    EXPECT_EQ(&Picture("main/zyk0.jpg"), &first);
+    const RgbImage& first = CachedPicture("main/zyk0.jpg");
+    EXPECT_EQ(&CachedPicture("main/zyk0.jpg"), &first);
 }
 
 TEST(EmbeddedPictures, MissingAssetLogsOneLineOnceAndStaysEmpty) {
     testing::internal::CaptureStderr();
-    const RgbImage& first = Picture("main/nosuch.jpg");
-    const RgbImage& again = Picture("main/nosuch.jpg");
+    const RgbImage& first = CachedPicture("main/nosuch.jpg");
+    const RgbImage& again = CachedPicture("main/nosuch.jpg");
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(&again, &first);

@@ -1,5 +1,5 @@
 // The built-in pictures, drawn as rows of text ('#' filled) and laid out column-major at compile time.
-#include "game/Pictures.h"
+#include "game/BuiltInPictures.h"
 
 #include <cstddef>
 
@@ -8,8 +8,8 @@ namespace {
 
 using Rows = const char* const[20];
 
-constexpr Picture400 FromRows(const Rows& rows) {
-    Picture400 cells{};
+constexpr BuiltInPicture FromRows(const Rows& rows) {
+    BuiltInPicture cells{};
     for (int row = 0; row < 20; ++row)
         for (int column = 0; column < 20; ++column)
             cells[static_cast<std::size_t>(column * 20 + row)] = rows[row][column] == '#' ? 1 : 0;
@@ -69,7 +69,7 @@ constexpr Rows kQuillParadeRows = {
 
 }  // namespace
 
-const Picture400 kHarrowFieldPicture = FromRows(kHarrowFieldRows);
-const Picture400 kQuillParadePicture = FromRows(kQuillParadeRows);
+const BuiltInPicture kHarrowFieldPicture = FromRows(kHarrowFieldRows);
+const BuiltInPicture kQuillParadePicture = FromRows(kQuillParadeRows);
 
 }  // namespace korv
