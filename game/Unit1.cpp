@@ -166,6 +166,11 @@ void Tpuzzlemain::NewGame() {
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
     ui::Picture* tile = state == Full ? vol : state == Dot ? punt : leeg;
+    // A tile copy asks Qt for a repaint, whose cost grows with the requests already pending: a cell
+    // that shows its tile already is left alone, so a paint of the game in play asks for none.
+    const ui::Picture*& shown = shownTile_[static_cast<std::size_t>(CellIndex(column, row))];
+    if (shown == tile) return;
+    shown = tile;
     PaintBox1->CopyImage(tile->pixels(), TileOffset(column), TileOffset(row));
 }
 

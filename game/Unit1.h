@@ -50,6 +50,9 @@ private:
     void requestCue(const char* name) override;
     void showTile(int column, int row, CellState state) override;
     void showWinWindow() override;
+
+    // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
+    std::array<const ui::Picture*, kCellCount> shownTile_{};
 };
 
 }  // namespace korv
