@@ -20,8 +20,8 @@
 #include "game/Unit1.h"
 #include "media/PlayCue.h"
 #include "media/RgbImage.h"
+#include "tests/windows/ProgramState.h"
 #include "windows/Unit3.h"
-#include "game/WinAnimation.h"
 #include "windows/info.h"
 #include "windows/winst.h"
 
@@ -53,8 +53,7 @@ inline QPoint CellCentre(int column, int row) { return {TileMiddle(column), Tile
 class GameWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game() = GameState{};
-        Animation() = WinAnimation{};
+        ResetProgramState();
         SetCueBackend(&cues);
         puzzlemain = std::make_unique<Tpuzzlemain>();
         settingsWindow = std::make_unique<Tsettings>(puzzlemain.get());
