@@ -83,6 +83,13 @@ void DrawWithPattern(cairo_t* cr, cairo_pattern_t* pattern, PatternUse use) {
     cairo_pattern_destroy(pattern);
 }
 
+void FillAndOutline(cairo_t* cr, cairo_pattern_t* fill, std::uint32_t outlineRgb, double outlineAlpha, double lineWidth) {
+    DrawWithPattern(cr, fill, PatternUse::FillPreserve);
+    SetSourceHex(cr, outlineRgb, outlineAlpha);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
     constexpr double quarter = std::numbers::pi / 2;
     cairo_new_sub_path(cr);

@@ -48,6 +48,9 @@ enum class PatternUse { Paint, Fill, FillPreserve };
 // with FillPreserve), and releases the pattern.
 void DrawWithPattern(cairo_t* cr, cairo_pattern_t* pattern, PatternUse use);
 
+// Fills the current path with the pattern, releasing it, then strokes the same path in a solid colour.
+void FillAndOutline(cairo_t* cr, cairo_pattern_t* fill, std::uint32_t outlineRgb, double outlineAlpha, double lineWidth);
+
 // Adds a rectangle path with corners of the given radius.
 void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
 

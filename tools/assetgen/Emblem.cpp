@@ -34,10 +34,7 @@ void DrawEmblem(cairo_t* cr, double centreX, double centreY, double radius) {
     AddStopHex(body, 0.7, 0xCDA172);
     AddStopHex(body, 1.0, 0xA87A4C);
     cairo_arc(cr, centreX, centreY, radius, 0, kTwoPi);
-    DrawWithPattern(cr, body, PatternUse::FillPreserve);
-    SetSourceHex(cr, 0x6A4526);
-    cairo_set_line_width(cr, radius * 0.07);
-    cairo_stroke(cr);
+    FillAndOutline(cr, body, 0x6A4526, 1.0, radius * 0.07);
 
     // Bevelled inner ring: light on the upper left, dark on the lower right.
     cairo_set_line_width(cr, radius * 0.05);

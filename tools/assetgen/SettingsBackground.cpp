@@ -170,10 +170,7 @@ void Cog(cairo_t* cr, double cx, double cy, double radius, int teeth, double tur
     cairo_pattern_t* metal = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
     AddStopHex(metal, 0.0, 0x2C2152);
     AddStopHex(metal, 1.0, 0x120C26);
-    DrawWithPattern(cr, metal, PatternUse::FillPreserve);
-    SetSourceHex(cr, 0x5A4A96, 0.55);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    FillAndOutline(cr, metal, 0x5A4A96, 0.55, 1.2);
     // Spokes and hub ring.
     SetSourceHex(cr, 0x0A0718, 0.8);
     cairo_set_line_width(cr, radius * 0.1);

@@ -72,10 +72,7 @@ void Trophy(cairo_t* cr, double cx, double top) {
     AddStopHex(body, 0.0, 0x2A0808);
     AddStopHex(body, 0.35, 0x3C0E0C);
     AddStopHex(body, 1.0, 0x0E0202);
-    DrawWithPattern(cr, body, PatternUse::FillPreserve);
-    SetSourceHex(cr, 0xC0302A, 0.45);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillAndOutline(cr, body, 0xC0302A, 0.45, 1);
     // A star on the cup.
     SetSourceHex(cr, 0x7A1A14, 0.8);
     for (int i = 0; i < 10; ++i) {
