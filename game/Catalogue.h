@@ -4,13 +4,13 @@
 #include <array>
 #include <string_view>
 
-#include "game/Pictures.h"
+#include "game/BuiltInPictures.h"
 
 namespace korv {
 
 struct PuzzleEntry {
     std::string_view title;
-    const Picture400& picture;
+    const BuiltInPicture& picture;
 };
 
 inline constexpr std::array<std::string_view, 2> kPuzzleTitles = {"Harrow field", "Quill parade"};

@@ -1,6 +1,7 @@
 // Clue computation by walking each line from the board's edge outward.
 #include "game/Clues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -10,18 +11,11 @@ namespace {
 // `cellOfStep` gives the index into `solution` of the n-th cell of the walk (n = 0 is next to the board).
 template <typename CellOfStep>
 void FillLine(const GameState& game, std::array<std::int32_t, kCellCount>& clues, int line, CellOfStep cellOfStep) {
-    std::int32_t runLength = 0;
-    int slot = 0;
-    for (int step = 0; step < kBoardSide; ++step) {
-        if (game.solution[static_cast<std::size_t>(cellOfStep(step))] == 1) {
-            ++runLength;
-        } else if (runLength > 0) {
-            clues[static_cast<std::size_t>(line * kBoardSide + slot)] = runLength;
-            ++slot;
-            runLength = 0;
-        }
-    }
-    if (runLength > 0) clues[static_cast<std::size_t>(line * kBoardSide + slot)] = runLength;
+    const LineRuns runs = RunsAlong(kBoardSide, [&](int step) {
+        return game.solution[static_cast<std::size_t>(cellOfStep(step))] == 1;
+    });
+    const auto first = clues.begin() + line * kBoardSide;
+    std::copy(runs.lengths.begin(), runs.lengths.begin() + runs.count, first);
 }
 
 }  // namespace

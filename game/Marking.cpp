@@ -1,27 +1,18 @@
-// The marking rules: press transitions, pointer-to-cell mapping, guide bar places and the win test.
+// The marking rules: press transitions and the win test.
 #include "game/Marking.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace korv {
 namespace {
 
-constexpr int kBoardClientOrigin = 96;
-constexpr int kCellPitch = 11;
-constexpr int kLastLine = kBoardSide - 1;
-
-int LineFromClient(int client) { return (client - (kBoardClientOrigin - 1)) / kCellPitch; }
-
-bool OnGrid(int line) { return line >= 0 && line <= kLastLine; }
-
 MarkTransition LeftPress(CellState before, std::int32_t solutionValue) {
     if (before > 0) {
         const bool blank = solutionValue == 0;
-        return {Empty, Empty, blank ? 0 : -1, blank ? -1 : 0, kLeftPressCue};
+        return {Empty, Empty, blank ? 0 : -1, blank ? -1 : 0, kClickCue};
     }
     const bool filled = solutionValue == 1;
-    return {Full, Full, filled ? 1 : 0, filled ? 0 : 1, kLeftPressCue};
+    return {Full, Full, filled ? 1 : 0, filled ? 0 : 1, kClickCue};
 }
 
 MarkTransition RightPress(CellState before, std::int32_t solutionValue) {
@@ -47,18 +38,6 @@ MarkTransition TransitionFor(Button button, CellState before, std::int32_t solut
     return {before, std::nullopt, 0, 0, nullptr};
 }
 
-std::optional<Cell> CellFromClient(int clientX, int clientY) {
-    const Cell cell{LineFromClient(clientX), LineFromClient(clientY)};
-    if (!OnGrid(cell.column) || !OnGrid(cell.row)) return std::nullopt;
-    return cell;
-}
-
-GuideBarPositions GuideBarPlace(int clientX, int clientY) {
-    const int column = std::min(LineFromClient(clientX), kLastLine);
-    const int row = std::min(LineFromClient(clientY), kLastLine);
-    return {kBoardClientOrigin + kCellPitch * row, kBoardClientOrigin + kCellPitch * column};
-}
-
 bool PictureComplete(const GameState& game) {
     return game.correctMarks == game.targetMarks && game.wrongMarks < 1;
 }
@@ -68,13 +47,13 @@ void Press(GameState& game, Button button, int clientX, int clientY, PressEffect
     if (!cell) return;
     const auto index = static_cast<std::size_t>(CellIndex(cell->column, cell->row));
     const MarkTransition change = TransitionFor(button, game.board[index], game.solution[index]);
-    if (change.cue != nullptr && game.soundOn) effects.playCue(change.cue);
+    if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
     game.board[index] = change.after;
-    if (change.tileDrawn) effects.drawCell(cell->column, cell->row, *change.tileDrawn);
+    if (change.tileDrawn) effects.showTile(cell->column, cell->row, *change.tileDrawn);
     game.correctMarks += change.correctDelta;
     game.wrongMarks += change.wrongDelta;
     if (PictureComplete(game)) {
-        if (game.soundOn) effects.playCue(kWinCue);
+        if (game.soundOn) effects.requestCue(kWinCue);
         effects.showWinWindow();
     }
 }

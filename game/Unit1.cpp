@@ -9,24 +9,22 @@
 #include <QCursor>
 #include <QStringEncoder>
 
+#include "game/BoardGeometry.h"
+#include "game/Cues.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
-#include "media/Pictures.h"
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
 #include "ui/FitToContent.h"
+#include "windows/AssetImage.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"
 
 namespace korv {
 
-Tinfo2* info2 = nullptr;
-
 namespace {
 
-constexpr int kBoardOrigin = 96;
-constexpr int kCellPitch = 11;
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.
 constexpr std::size_t kTitleCapacity = 256;
 
@@ -45,10 +43,6 @@ void ReadUtf8(const QString& text, std::string& out) {
     out.resize(static_cast<std::size_t>(encoder.requiredSpace(text.size())));
     const char* end = encoder.appendToBuffer(out.data(), text);
     out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
-ui::ImageSource Asset(std::string_view name) {
-    return [name]() -> const RgbImage& { return Picture(name); };
 }
 
 Button BoardButton(ui::MouseButton button) {
@@ -84,37 +78,37 @@ Tpuzzlemain::Tpuzzlemain() {
     setWindowTitle(QStringLiteral("Brannock's Korvanite puzzle"));
     new ui::FitToContent(this);
 
-    achtergrond = new ui::Picture(this, QRect(0, 0, 348, 348), Asset("main/achtergrond.jpg"));
-    leeg = new ui::Picture(this, QPoint(8, 0), Asset("tiles/leeg.bmp"));
-    vol = new ui::Picture(this, QPoint(24, 0), Asset("tiles/vol.bmp"));
-    punt = new ui::Picture(this, QPoint(40, 0), Asset("tiles/punt.bmp"));
+    achtergrond = new ui::Picture(this, QRect(0, 0, 348, 348), AssetImage("main/achtergrond.jpg"));
+    leeg = new ui::Picture(this, QPoint(8, 0), AssetImage("tiles/leeg.bmp"));
+    vol = new ui::Picture(this, QPoint(24, 0), AssetImage("tiles/vol.bmp"));
+    punt = new ui::Picture(this, QPoint(40, 0), AssetImage("tiles/punt.bmp"));
     for (ui::Picture* tile : {leeg, vol, punt}) tile->hide();
 
-    PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, 219, 219));
+    PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent));
     PaintBox1->setPressHandler([this](ui::MouseButton button, QPoint) { PaintBox1MouseDown(button); });
     PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
 
     for (int line = 1; line <= kBoardSide; ++line)
         for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-            const QRect box(kBoardOrigin + kCellPitch * (line - 1), 81 - 10 * (slot - 1), 10, 12);
+            const QRect box(TileStart(line - 1), 81 - 10 * (slot - 1), 10, 12);
             bov[line - 1][slot - 1] = ClueLabel(this, "bov", line, slot, box);
         }
     for (int line = 1; line <= kBoardSide; ++line)
         for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-            const QRect box(83 - 10 * (slot - 1), 95 + kCellPitch * (line - 1), 10, 12);
+            const QRect box(83 - 10 * (slot - 1), TileStart(line - 1) - 1, 10, 12);
             zyk[line - 1][slot - 1] = ClueLabel(this, "zyk", line, slot, box);
         }
 
-    knopinfo = new ui::Picture(this, QPoint(172, 320), Asset("main/knopinfo.jpg"));
+    knopinfo = new ui::Picture(this, QPoint(172, 320), AssetImage("main/knopinfo.jpg"));
     knopinfo->setPointingHand(true);
     knopinfo->setClickHandler([this] { knopinfoClick(); });
-    knopsettings = new ui::Picture(this, QPoint(96, 320), Asset("main/knopsettings.jpg"));
+    knopsettings = new ui::Picture(this, QPoint(96, 320), AssetImage("main/knopsettings.jpg"));
     knopsettings->setPointingHand(true);
     knopsettings->setClickHandler([this] { knopsettingsClick(); });
-    zyk0 = new ui::Picture(this, QPoint(94, kBoardOrigin), Asset("main/zyk0.jpg"));
+    zyk0 = new ui::Picture(this, QPoint(kGuideBarStrip, kBoardOrigin), AssetImage("main/zyk0.jpg"));
     // The picture has two rows; the box shows the top one.
-    bov0 = new ui::Picture(this, QRect(kBoardOrigin, 94, 10, 1), Asset("main/bov0.jpg"));
-    knopquit = new ui::Picture(this, QPoint(248, 320), Asset("main/knopquit.jpg"));
+    bov0 = new ui::Picture(this, QRect(kBoardOrigin, kGuideBarStrip, kTileSide, 1), AssetImage("main/bov0.jpg"));
+    knopquit = new ui::Picture(this, QPoint(248, 320), AssetImage("main/knopquit.jpg"));
     knopquit->setPointingHand(true);
     knopquit->setClickHandler([this] { knopquitClick(); });
 
@@ -166,13 +160,18 @@ void Tpuzzlemain::NewGame() {
     for (int column = 0; column < kBoardSide; ++column)
         for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
     game.CountTargetMarks();
-    if (game.soundOn) PlayCue("snd05");
+    if (game.soundOn) PlayCue(kNewGameCue);
     game.puzzleStarted = true;
 }
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
     ui::Picture* tile = state == Full ? vol : state == Dot ? punt : leeg;
-    PaintBox1->CopyImage(tile->pixels(), kCellPitch * column, kCellPitch * row);
+    // A tile copy asks Qt for a repaint, whose cost grows with the requests already pending: a cell
+    // that shows its tile already is left alone, so a paint of the game in play asks for none.
+    const ui::Picture*& shown = shownTile_[static_cast<std::size_t>(CellIndex(column, row))];
+    if (shown == tile) return;
+    shown = tile;
+    PaintBox1->CopyImage(tile->pixels(), TileOffset(column), TileOffset(row));
 }
 
 void Tpuzzlemain::ShowClues() {
@@ -186,18 +185,18 @@ void Tpuzzlemain::ShowClues() {
 }
 
 void Tpuzzlemain::knopquitClick() {
-    if (Game().soundOn) PlayCue("snd01");
+    if (Game().soundOn) PlayCue(kClickCue);
     close();
 }
 
 void Tpuzzlemain::knopsettingsClick() {
-    if (Game().soundOn) PlayCue("snd01");
+    if (Game().soundOn) PlayCue(kClickCue);
     settings->ShowModal();
     FormPaint();
 }
 
 void Tpuzzlemain::knopinfoClick() {
-    if (Game().soundOn) PlayCue("snd01");
+    if (Game().soundOn) PlayCue(kClickCue);
     info2->ShowModal();
     FormPaint();
 }
@@ -215,9 +214,9 @@ void Tpuzzlemain::PaintBox1MouseMove() {
     bov0->move(place.bov0Left, bov0->y());
 }
 
-void Tpuzzlemain::playCue(const char* name) { PlayCue(name); }
+void Tpuzzlemain::requestCue(const char* name) { PlayCue(name); }
 
-void Tpuzzlemain::drawCell(int column, int row, CellState state) { DrawCell(column, row, state); }
+void Tpuzzlemain::showTile(int column, int row, CellState state) { DrawCell(column, row, state); }
 
 void Tpuzzlemain::showWinWindow() {
     winst2->ShowModal();

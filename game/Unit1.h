@@ -47,14 +47,12 @@ public:
 private:
     void NewGame();
 
-    void playCue(const char* name) override;
-    void drawCell(int column, int row, CellState state) override;
+    void requestCue(const char* name) override;
+    void showTile(int column, int row, CellState state) override;
     void showWinWindow() override;
+
+    // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
+    std::array<const ui::Picture*, kCellCount> shownTile_{};
 };
-
-class Tinfo2;
-
-// The info window, created after the main window.
-extern Tinfo2* info2;
 
 }  // namespace korv

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "media/LittleEndian.h"
+
 namespace korv {
 namespace {
 
@@ -12,15 +14,6 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-std::int32_t I32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::int32_t>(U32(b, at));
-}
 
 DecodedPicture Failure(std::string reason) {
     return DecodedPicture{RgbImage{}, "BMP: " + std::move(reason)};

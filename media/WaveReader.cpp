@@ -2,9 +2,10 @@
 #include "media/WaveReader.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <utility>
+
+#include "media/LittleEndian.h"
 
 namespace korv {
 namespace {
@@ -13,15 +14,6 @@ constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::size_t kFormatChunkSize = 16;
 constexpr std::size_t kDataStart = 12 + kChunkHeaderSize + kFormatChunkSize + kChunkHeaderSize;
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-bool TagAt(std::span<const std::uint8_t> b, std::size_t at, const char (&tag)[5]) {
-    return std::memcmp(b.data() + at, tag, 4) == 0;
-}
 
 WaveCue Failure(std::string reason) {
     WaveCue cue;
@@ -33,11 +25,11 @@ WaveCue Failure(std::string reason) {
 
 WaveCue ReadWave(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kDataStart) return Failure("too short for its headers");
-    if (!TagAt(bytes, 0, "RIFF") || !TagAt(bytes, 8, "WAVE")) return Failure("not a RIFF WAVE file");
+    if (TagAt(bytes, 0) != "RIFF" || TagAt(bytes, 8) != "WAVE") return Failure("not a RIFF WAVE file");
     const std::uint64_t riffEnd = std::uint64_t{U32(bytes, 4)} + 8;
     if (riffEnd > bytes.size()) return Failure("RIFF size beyond the bytes given");
 
-    if (!TagAt(bytes, 12, "fmt ") || U32(bytes, 16) != kFormatChunkSize) return Failure("no 16-byte format chunk");
+    if (TagAt(bytes, 12) != "fmt " || U32(bytes, 16) != kFormatChunkSize) return Failure("no 16-byte format chunk");
     if (U16(bytes, 20) != 1) return Failure("not uncompressed PCM");
     WaveFormat f;
     f.channels = U16(bytes, 22);
@@ -53,7 +45,7 @@ WaveCue ReadWave(std::span<const std::uint8_t> bytes) {
         f.bytesPerSecond != std::uint64_t{f.sampleRate} * f.blockAlign)
         return Failure("block align or byte rate disagrees with the format");
 
-    if (!TagAt(bytes, 36, "data")) return Failure("no data chunk after the format chunk");
+    if (TagAt(bytes, 36) != "data") return Failure("no data chunk after the format chunk");
     const std::uint64_t dataSize = U32(bytes, 40);
     if (dataSize % f.blockAlign != 0) return Failure("data is not a whole number of frames");
     if (kDataStart + dataSize + dataSize % 2 != riffEnd) return Failure("RIFF size disagrees with its chunks");

@@ -19,24 +19,6 @@ MouseButton toMouseButton(Qt::MouseButton button) {
     }
 }
 
-// The game's tiles are 10 pixels wide; at a width known here each row compares inline, where a
-// library call per row would cost more than the comparison.
-constexpr int kTileWidth = 10;
-
-template <int Width>
-bool RowsDiffer(const QRgb* a, qsizetype aStride, const QRgb* b, qsizetype bStride, int height) {
-    for (int y = 0; y < height; ++y, a += aStride, b += bStride)
-        if (std::memcmp(a, b, Width * sizeof(QRgb)) != 0) return true;
-    return false;
-}
-
-bool RowsDiffer(const QRgb* a, qsizetype aStride, const QRgb* b, qsizetype bStride, int width, int height) {
-    if (width == kTileWidth) return RowsDiffer<kTileWidth>(a, aStride, b, bStride, height);
-    for (int y = 0; y < height; ++y, a += aStride, b += bStride)
-        if (std::memcmp(a, b, static_cast<std::size_t>(width) * sizeof(QRgb)) != 0) return true;
-    return false;
-}
-
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent, QRect box)
@@ -71,9 +53,6 @@ void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
     const qsizetype outStride = surfaceStride_;
     const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits()) + (top - destY) * inStride + (left - destX);
     QRgb* out = reinterpret_cast<QRgb*>(surface_.bits()) + top * outStride + left;
-    // Qt merges each request into the window's dirty region at a cost that grows with the rectangles
-    // already there, so a board redrawn as it stands asks for nothing.
-    if (!RowsDiffer(in, inStride, out, outStride, width, height)) return;
     for (int y = 0; y < height; ++y) std::memcpy(out + y * outStride, in + y * inStride, width * sizeof(QRgb));
     update(target);
 }

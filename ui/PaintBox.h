@@ -21,8 +21,7 @@ public:
     PaintBox(QWidget* parent, QRect box);
 
     // Copies every pixel of src with its top-left at (destX, destY); the part outside the
-    // surface is dropped. Repaints only the copied rectangle, and only when the copy changed it:
-    // redrawing a board as it stands asks for no repaint.
+    // surface is dropped. Repaints only the copied rectangle.
     void CopyImage(const QImage& src, int destX, int destY);
     // The same from decoded RGB pixels, converted on the way.
     void CopyImage(const korv::RgbImage& src, int destX, int destY);

@@ -7,9 +7,11 @@
 #include <string_view>
 
 #include "game/Catalogue.h"
-#include "media/Pictures.h"
+#include "game/Cues.h"
 #include "media/PlayCue.h"
 #include "ui/FitToContent.h"
+#include "windows/AssetImage.h"
+#include "windows/PlaceByMainWindow.h"
 
 namespace korv {
 
@@ -20,10 +22,6 @@ namespace {
 // What Cancel goes back to: the controls as they stood at the latest opening.
 QString savedTitle;
 bool savedSoundOn = false;
-
-ui::ImageSource Asset(std::string_view name) {
-    return [name]() -> const RgbImage& { return Picture(name); };
-}
 
 // Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
 const ui::LabelStyle kCaptionStyle{
@@ -39,7 +37,7 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setFont(windowFont);
     new ui::FitToContent(this);
 
-    bg = new ui::Picture(this, QPoint(0, 0), Asset("settings/bg.jpg"));
+    bg = new ui::Picture(this, QPoint(0, 0), AssetImage("settings/bg.jpg"));
     Label1 = new ui::Label(this, QRect(208, 24, 34, 13), kCaptionStyle, QStringLiteral("Puzzle:"));
 
     ComboBox1 = new QComboBox(this);
@@ -68,10 +66,10 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
     Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
 
-    knop_cancel = new ui::Picture(this, QPoint(208, 213), Asset("settings/knop_cancel.jpg"));
+    knop_cancel = new ui::Picture(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"));
     knop_cancel->setPointingHand(true);
     knop_cancel->setClickHandler([this] { knop_cancelClick(); });
-    knop_ok = new ui::Picture(this, QPoint(288, 213), Asset("common/knop_ok.jpg"));
+    knop_ok = new ui::Picture(this, QPoint(288, 213), AssetImage("common/knop_ok.jpg"));
     knop_ok->setPointingHand(true);
     knop_ok->setClickHandler([this] { knop_okClick(); });
 
@@ -79,8 +77,7 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 }
 
 void Tsettings::FormShow() {
-    const QWidget* mainWindow = parentWidget();
-    move(mainWindow->x() - 20, mainWindow->y() + 70);
+    PlaceByMainWindow(this, {-20, 70});
 }
 
 void Tsettings::FormActivate() {
@@ -89,19 +86,19 @@ void Tsettings::FormActivate() {
 }
 
 void Tsettings::knop_okClick() {
-    if (CheckBoxsnd->isChecked()) PlayCue("snd01");
+    if (CheckBoxsnd->isChecked()) PlayCue(kClickCue);
     close();
 }
 
 void Tsettings::knop_cancelClick() {
-    if (CheckBoxsnd->isChecked()) PlayCue("snd01");
+    if (CheckBoxsnd->isChecked()) PlayCue(kClickCue);
     ComboBox1->setEditText(savedTitle);
     CheckBoxsnd->setChecked(savedSoundOn);
     close();
 }
 
 void Tsettings::CheckBoxsndClick() {
-    if (CheckBoxsnd->isChecked()) PlayCue("snd06");
+    if (CheckBoxsnd->isChecked()) PlayCue(kSoundOnCue);
 }
 
 void Tsettings::ShowModal() { modalShow_->exec(); }

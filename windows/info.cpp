@@ -9,16 +9,21 @@
 #include <QEvent>
 #include <QUrl>
 
+#include "game/Cues.h"
 #include "game/GameState.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
-#include "media/Pictures.h"
 #include "media/PlayCue.h"
 #include "ui/ClickArea.h"
 #include "ui/FitToContent.h"
 #include "ui/Timer.h"
+#include "windows/AssetImage.h"
+#include "windows/PlaceByMainWindow.h"
 
 namespace korv {
+
+Tinfo2* info2 = nullptr;
+
 namespace {
 
 constexpr int kHelpLineLeft = 152;
@@ -56,10 +61,6 @@ constexpr bool kExample[kExampleRows][kExampleColumns] = {
     {true, true, true, true},
 };
 
-ui::ImageSource Asset(std::string_view name) {
-    return [name]() -> const RgbImage& { return Picture(name); };
-}
-
 QString Decoded(std::string_view stored) {
     StoredTextBuffer buffer;
     const std::string_view readable = DecodeStoredText(stored, buffer);
@@ -82,7 +83,7 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     new ui::FitToContent(this);
 
     // Created from the bottom of the stack up: each control lies over those made before it.
-    Named(new ui::Picture(this, QPoint(0, 0), Asset("info/bg.jpg")), "bg");
+    Named(new ui::Picture(this, QPoint(0, 0), AssetImage("info/bg.jpg")), "bg");
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const QRect box(kHelpLineLeft, Scroller().labelTop[i], 0, kTextHeight);
         tekst[i] = new ui::Label(this, box, kBlackSerif);
@@ -94,9 +95,9 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
     PaintBox1 = Named(new ui::PaintBox(this, QRect(314, 173, 43, 32)), "PaintBox1");
     PaintBox1->installEventFilter(this);
-    leeg = Named(new ui::Picture(this, QPoint(168, 173), Asset("tiles/leeg.bmp")), "leeg");
-    vol = Named(new ui::Picture(this, QPoint(168, 184), Asset("tiles/vol.bmp")), "vol");
-    Named(new ui::Picture(this, QPoint(168, 195), Asset("tiles/punt.bmp")), "punt");
+    leeg = Named(new ui::Picture(this, QPoint(168, 173), AssetImage("tiles/leeg.bmp")), "leeg");
+    vol = Named(new ui::Picture(this, QPoint(168, 184), AssetImage("tiles/vol.bmp")), "vol");
+    Named(new ui::Picture(this, QPoint(168, 195), AssetImage("tiles/punt.bmp")), "punt");
     for (const ClueLabel& clue : kExampleClues)
         Named(new ui::Label(this, QRect(clue.place, QSize(5, 12)), kClueDigit, QString::fromLatin1(clue.caption)),
               clue.name);
@@ -105,7 +106,7 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
           "voltekst");
     Named(new ui::Label(this, QRect(184, 195, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty (with dot)")),
           "punttekst");
-    ui::Picture* knopok = Named(new ui::Picture(this, QPoint(292, 214), Asset("common/knop_ok.jpg")), "knopok");
+    ui::Picture* knopok = Named(new ui::Picture(this, QPoint(292, 214), AssetImage("common/knop_ok.jpg")), "knopok");
     knopok->setPointingHand(true);
     knopok->setClickHandler([this] { knopokClick(); });
     version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
@@ -124,8 +125,7 @@ bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
 
 void Tinfo2::FormShow() {
     version->setText(Decoded(kStoredVersion));
-    const QWidget* mainWindow = parentWidget();
-    move(mainWindow->x() - 20, mainWindow->y() + 70);
+    PlaceByMainWindow(this, {-20, 70});
 }
 
 void Tinfo2::TimerknopTimer() {
@@ -153,7 +153,7 @@ void Tinfo2::knopdownxClick() {
 }
 
 void Tinfo2::knopokClick() {
-    if (Game().soundOn) PlayCue("snd01");
+    if (Game().soundOn) PlayCue(kClickCue);
     close();
 }
 

@@ -5,11 +5,11 @@
 
 #include <QWidget>
 
+#include "game/InfoScroller.h"
 #include "ui/Label.h"
 #include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
-#include "windows/InfoScroller.h"
 
 namespace korv {
 
@@ -48,5 +48,8 @@ private:
     std::array<int, kInfoLabelCount> shownLine_{};
     bool exampleDrawn_ = false;
 };
+
+// The program's info window, created after the main window.
+extern Tinfo2* info2;
 
 }  // namespace korv

@@ -5,35 +5,27 @@
 #include <cstddef>
 #include <chrono>
 #include <optional>
-#include <string_view>
 
-#include "media/Pictures.h"
+#include "game/WinAnimation.h"
 #include "ui/FitToContent.h"
-#include "windows/WinAnimation.h"
+#include "windows/AssetImage.h"
+#include "windows/PlaceByMainWindow.h"
 
 namespace korv {
 
 Twinst2* winst2 = nullptr;
 
-namespace {
-
-ui::ImageSource Asset(std::string_view name) {
-    return [name]() -> const RgbImage& { return Picture(name); };
-}
-
-}  // namespace
-
 Twinst2::Twinst2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setWindowTitle(QStringLiteral("Yeah !"));
     new ui::FitToContent(this);
 
-    bg = new ui::Picture(this, QPoint(0, 0), Asset("win/bg.jpg"));
+    bg = new ui::Picture(this, QPoint(0, 0), AssetImage("win/bg.jpg"));
     bg->setClickHandler([this] { bgClick(); });
-    Image1 = new ui::Picture(this, QPoint(0, 0), Asset("win/image1.jpg"));
-    Image2 = new ui::Picture(this, QPoint(0, 0), Asset("win/image2.jpg"));
-    Image3 = new ui::Picture(this, QPoint(0, 0), Asset("win/image3.jpg"));
-    Image4 = new ui::Picture(this, QPoint(0, 0), Asset("win/image4.jpg"));
-    Image5 = new ui::Picture(this, QPoint(0, 0), Asset("win/image5.jpg"));
+    Image1 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image1.jpg"));
+    Image2 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image2.jpg"));
+    Image3 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image3.jpg"));
+    Image4 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image4.jpg"));
+    Image5 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image5.jpg"));
     for (ui::Picture* frame : {Image2, Image3, Image4, Image5}) frame->hide();
     Timer1 = new ui::Timer(this, std::chrono::milliseconds(400), [this] { Timer1Timer(); });
 
@@ -41,8 +33,7 @@ Twinst2::Twinst2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 }
 
 void Twinst2::FormShow() {
-    const QWidget* mainWindow = parentWidget();
-    move(mainWindow->x() + 25, mainWindow->y() + 80);
+    PlaceByMainWindow(this, {25, 80});
 }
 
 void Twinst2::bgClick() { close(); }

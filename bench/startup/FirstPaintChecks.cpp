@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "game/BoardGeometry.h"
 #include "media/Assets.h"
 #include "media/BmpDecoder.h"
 #include "media/JpegDecoder.h"
@@ -52,7 +53,7 @@ bool GameFirstPaint::operator()(const ScreenFrame& frame) const {
         for (int row = 0; row < 20; ++row)
             for (int y = 0; y < emptyTile_.height; ++y)
                 for (int x = 0; x < emptyTile_.width; ++x)
-                    if (frame.rgb(96 + 11 * column + x, 96 + 11 * row + y) != Rgb(emptyTile_, x, y)) return false;
+                    if (frame.rgb(TileStart(column) + x, TileStart(row) + y) != Rgb(emptyTile_, x, y)) return false;
     return PixelsOverBackground(frame, background_, kTitle) >= kInkPixels &&
            PixelsOverBackground(frame, background_, kColumnClues) >= kInkPixels &&
            PixelsOverBackground(frame, background_, kRowClues) >= kInkPixels;

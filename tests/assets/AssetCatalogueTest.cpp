@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,13 @@
 namespace korv {
 namespace {
 
-const std::vector<std::string> kExpectedNames = {
-    "common/knop_ok.jpg",   "icon/mainicon.ico",   "info/bg.jpg",          "main/achtergrond.jpg",
-    "main/bov0.jpg",        "main/knopinfo.jpg",   "main/knopquit.jpg",    "main/knopsettings.jpg",
-    "main/zyk0.jpg",        "settings/bg.jpg",     "settings/knop_cancel.jpg", "sounds/snd01.wav",
-    "sounds/snd02.wav",     "sounds/snd03.wav",    "sounds/snd04.wav",     "sounds/snd05.wav",
-    "sounds/snd06.wav",     "sounds/snd07.wav",    "tiles/leeg.bmp",       "tiles/punt.bmp",
-    "tiles/vol.bmp",        "win/bg.jpg",          "win/image1.jpg",       "win/image2.jpg",
-    "win/image3.jpg",       "win/image4.jpg",      "win/image5.jpg",
-};
+// The build's list of the assets (media/assets/CMakeLists.txt), separated by spaces.
+const std::vector<std::string> kExpectedNames = [] {
+    std::vector<std::string> names;
+    std::istringstream list(PUZZLE_ASSET_NAMES);
+    for (std::string name; list >> name;) names.push_back(name);
+    return names;
+}();
 
 TEST(AssetCatalogue, HoldsExactlyTheGameAssetsInNameOrder) {
     std::vector<std::string> names;
@@ -27,6 +26,7 @@ TEST(AssetCatalogue, HoldsExactlyTheGameAssetsInNameOrder) {
         EXPECT_FALSE(asset.bytes.empty()) << asset.name;
     }
     EXPECT_EQ(names, kExpectedNames);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
 TEST(AssetCatalogue, FindsEveryAssetByName) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BoardGeometry.h"
 #include "media/Assets.h"
 #include "tests/assets/JpegProbe.h"
 
@@ -63,12 +64,15 @@ TEST(BackgroundLayout, MainBoardCellsAreWhiteBetweenMidGreyGridLines) {
     std::vector<Region> regions;
     for (int c = 0; c < 20; ++c) {
         // Every cell's full width and height along one row and one column, and every line's full length.
-        regions.push_back({96 + 11 * c, 100, 105 + 11 * c, 100, Look::White});
-        regions.push_back({100, 96 + 11 * c, 100, 105 + 11 * c, Look::White});
-        regions.push_back({96 + 11 * c, 310, 105 + 11 * c, 310, Look::White});
+        const int first = TileStart(c);
+        const int last = first + kTileSide - 1;
+        const int gridLine = last + 1;
+        regions.push_back({first, 100, last, 100, Look::White});
+        regions.push_back({100, first, 100, last, Look::White});
+        regions.push_back({first, 310, last, 310, Look::White});
         if (c < 19) {
-            regions.push_back({106 + 11 * c, 98, 106 + 11 * c, 312, Look::MidGrey});
-            regions.push_back({98, 106 + 11 * c, 312, 106 + 11 * c, Look::MidGrey});
+            regions.push_back({gridLine, 98, gridLine, 312, Look::MidGrey});
+            regions.push_back({98, gridLine, 312, gridLine, Look::MidGrey});
         }
     }
     ExpectRegions("main/achtergrond.jpg", regions);
@@ -84,11 +88,11 @@ TEST(BackgroundLayout, MainCluePanelsArePaleWithDarkerStripLines) {
     };
     std::vector<Region> strips;
     for (int c = 0; c < 20; ++c) {
-        const int strip = 96 + 11 * c + 4;
+        const int strip = TileStart(c) + 4;
         strips.push_back({strip, 34, strip + 1, 89, Look::Pale});
         strips.push_back({36, strip, 89, strip + 1, Look::Pale});
         if (c < 19) {
-            const int line = 106 + 11 * c;
+            const int line = TileStart(c) + kTileSide;
             EXPECT_LT(brightness(line, 60), brightness(line - 2, 60) - 40) << "column panel line " << line;
             EXPECT_LT(brightness(60, line), brightness(60, line - 2) - 40) << "row panel line " << line;
         }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "media/Assets.h"
-#include "tests/assets/LittleEndian.h"
+#include "media/LittleEndian.h"
 
 namespace korv {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "media/Assets.h"
-#include "tests/assets/LittleEndian.h"
+#include "media/LittleEndian.h"
 
 namespace korv {
 namespace {
@@ -27,7 +27,7 @@ class TileAssets : public testing::TestWithParam<const char*> {};
 TEST_P(TileAssets, HaveTheBitmapLayout) {
     const std::span<const std::uint8_t> bmp = FindAsset(GetParam());
     ASSERT_EQ(bmp.size(), 374u);
-    EXPECT_EQ(Tag(bmp, 0, 2), "BM");
+    EXPECT_EQ(TagAt(bmp, 0, 2), "BM");
     EXPECT_EQ(U32(bmp, 2), 374u);   // file size
     EXPECT_EQ(U32(bmp, 6), 0u);     // reserved
     EXPECT_EQ(U32(bmp, 10), 54u);   // pixels follow both headers

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "media/Assets.h"
-#include "tests/assets/LittleEndian.h"
+#include "media/LittleEndian.h"
 
 namespace korv {
 namespace {
@@ -32,7 +32,7 @@ std::vector<std::string> ChunkIds(std::span<const std::uint8_t> wav) {
     std::vector<std::string> ids;
     std::size_t at = 12;
     while (at + 8 <= wav.size()) {
-        ids.push_back(Tag(wav, at));
+        ids.emplace_back(TagAt(wav, at));
         const std::size_t size = U32(wav, at + 4);
         at += 8 + size + size % 2;
     }
@@ -60,10 +60,10 @@ TEST(WaveAssets, HaveTheFixedFormatsSizesAndOnlyTwoChunks) {
         SCOPED_TRACE(cue.name);
         const std::span<const std::uint8_t> wav = FindAsset(cue.name);
         ASSERT_EQ(wav.size(), cue.fileBytes);
-        EXPECT_EQ(Tag(wav, 0), "RIFF");
+        EXPECT_EQ(TagAt(wav, 0), "RIFF");
         EXPECT_EQ(U32(wav, 4), cue.fileBytes - 8);
-        EXPECT_EQ(Tag(wav, 8), "WAVE");
-        EXPECT_EQ(Tag(wav, 12), "fmt ");
+        EXPECT_EQ(TagAt(wav, 8), "WAVE");
+        EXPECT_EQ(TagAt(wav, 12), "fmt ");
         EXPECT_EQ(U32(wav, 16), 16u);
         EXPECT_EQ(U16(wav, 20), 1u);  // PCM
         EXPECT_EQ(U16(wav, 22), 1u);  // mono
@@ -71,7 +71,7 @@ TEST(WaveAssets, HaveTheFixedFormatsSizesAndOnlyTwoChunks) {
         EXPECT_EQ(U32(wav, 28), cue.rate * cue.bits / 8);
         EXPECT_EQ(U16(wav, 32), cue.bits / 8);
         EXPECT_EQ(U16(wav, 34), cue.bits);
-        EXPECT_EQ(Tag(wav, 36), "data");
+        EXPECT_EQ(TagAt(wav, 36), "data");
         EXPECT_EQ(U32(wav, 40), cue.dataBytes);
         if (cue.dataBytes % 2 == 1) {
             EXPECT_EQ(wav.back(), 0) << "pad byte";

@@ -1,7 +1,8 @@
 // The main window's board at a whole device pixel ratio: each pressed cell's tile pixel is an exact square block.
 #include <gtest/gtest.h>
 
-#include "media/Pictures.h"
+#include "game/BoardGeometry.h"
+#include "media/PictureCache.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -32,8 +33,8 @@ TEST_F(MainWindowHighDensity, APressedCellShowsItsTileInExactBlocks) {
         Press(c.button, CellCentre(c.column, c.row));
         const QImage shot = Grab(puzzlemain.get());
         ASSERT_EQ(shot.size(), QSize(348, 348) * ratio);
-        const RgbImage& tile = Picture(c.tile);
-        const QPoint origin = QPoint(96 + 11 * c.column, 96 + 11 * c.row) * ratio;
+        const RgbImage& tile = CachedPicture(c.tile);
+        const QPoint origin = QPoint(TileStart(c.column), TileStart(c.row)) * ratio;
         int wrong = 0;
         for (int y = 0; y < 10 * ratio; ++y)
             for (int x = 0; x < 10 * ratio; ++x)

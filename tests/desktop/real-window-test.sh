@@ -3,6 +3,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/board-geometry.sh"
 
 start_x_server
 start_game "$program"
@@ -15,7 +16,7 @@ is_red() {
 }
 
 press_cell() {  # BUTTON COLUMN ROW
-  xdotool mousemove --sync $((MAIN_X + 96 + 11 * $2 + 5)) $((MAIN_Y + 96 + 11 * $3 + 5)) click "$1"
+  xdotool mousemove --sync $((MAIN_X + $(tile_start $2) + 5)) $((MAIN_Y + $(tile_start $3) + 5)) click "$1"
 }
 
 click_client() {  # X Y, in main-window client pixels
@@ -24,16 +25,16 @@ click_client() {  # X Y, in main-window client pixels
 
 # The full tile of a left press and the dot tile of a right press, each where its cell lies.
 full_tile_at() {  # COLUMN ROW
-  local x=$((96 + 11 * $1)) y=$((96 + 11 * $2))
+  local x=$(tile_start $1) y=$(tile_start $2)
   [ "$(colours $x $y $((x + 9)) $((y + 9)))" = "52437A 000000 " ]
 }
 dot_tile_at() {
-  local x=$((96 + 11 * $1)) y=$((96 + 11 * $2))
+  local x=$(tile_start $1) y=$(tile_start $2)
   [ "$(colours $x $y $((x + 4)) $((y + 4)) $((x + 5)) $((y + 5)) $((x + 9)) $((y + 9)))" = "FFFFFF 9F9F9F 000000 FFFFFF " ]
 }
 # Guide bars: zyk0 at x 94 beside the row, bov0 at y 94 above the column.
 bars_at() {  # COLUMN ROW
-  is_red 94 $((96 + 11 * $2 + 5)) && is_red $((96 + 11 * $1 + 5)) 94
+  is_red 94 $(($(tile_start $2) + 5)) && is_red $(($(tile_start $1) + 5)) 94
 }
 
 # Set once the first paint is done, off its path, but set all the same.

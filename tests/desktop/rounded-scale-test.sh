@@ -3,6 +3,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x-session.sh"
+source "$(dirname "$0")/board-geometry.sh"
 
 # Room for the doubled window at its doubled place.
 start_x_server 1280x1024
@@ -12,8 +13,8 @@ start_game "$program"
 [ "$MAIN_WIDTH" = 696 ] && [ "$MAIN_HEIGHT" = 696 ] || fail "the client area is not 2 x 348 wide and high"
 
 # Cell 7,4 in device pixels: twice its client place.
-x=$((2 * (96 + 11 * 7)))
-y=$((2 * (96 + 11 * 4)))
+x=$((2 * $(tile_start 7)))
+y=$((2 * $(tile_start 4)))
 xdotool mousemove --sync $((MAIN_X + x + 10)) $((MAIN_Y + y + 10)) click 1
 wait_for 10 "a left press on cell 7,4 shows the full tile" \
   eval 'screen_shot && [ "$(colours $x $y $((x + 1)) $((y + 1)) $((x + 19)) $((y + 19)))" = "52437A 52437A 000000 " ]'

@@ -1,17 +1,15 @@
 // Writes the generated seeds of the fuzz corpus: small valid files of every layout the readers take.
 #include <cmath>
 #include <cstddef>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
-#include "tests/media/LittleEndian.h"
+#include "media/LittleEndian.h"
 #include "tests/media/WaveFixture.h"
+#include "tools/assetgen/JpegEncoder.h"
 
 namespace korv {
 namespace {
@@ -26,39 +24,19 @@ enum class JpegKind { BaselineWithRestarts, Progressive, Subsampled, Grayscale, 
 Bytes EncodeJpeg(int width, int height, JpegKind kind) {
     const bool gray = kind == JpegKind::Grayscale;
     const int components = gray ? 1 : 3;
-    jpeg_compress_struct c{};
-    jpeg_error_mgr errors{};
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buffer, &size);
-    c.image_width = static_cast<JDIMENSION>(width);
-    c.image_height = static_cast<JDIMENSION>(height);
-    c.input_components = components;
-    c.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 85, TRUE);
-    // libjpeg's default is 2x2 luma; the game's own pictures are unsubsampled.
-    if (kind != JpegKind::Subsampled && !gray)
-        for (int i = 0; i < 3; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
-    if (kind == JpegKind::BaselineWithRestarts) c.restart_in_rows = 1;
-    if (kind == JpegKind::Progressive) jpeg_simple_progression(&c);
-    if (kind == JpegKind::Arithmetic) c.arith_code = TRUE;
-    jpeg_start_compress(&c, TRUE);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * components);
-    while (c.next_scanline < c.image_height) {
+    std::vector<std::uint8_t> samples(static_cast<std::size_t>(width) * components);
+    const JpegSamples input{width, height, components, [&](int y) {
         for (int x = 0; x < width; ++x)
-            for (int ch = 0; ch < components; ++ch)
-                row[static_cast<std::size_t>(x * components + ch)] = Level(x, static_cast<int>(c.next_scanline), ch);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
-    }
-    jpeg_finish_compress(&c);
-    Bytes bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&c);
-    std::free(buffer);
-    return bytes;
+            for (int ch = 0; ch < components; ++ch) samples[static_cast<std::size_t>(x * components + ch)] = Level(x, y, ch);
+        return samples.data();
+    }};
+    return CompressJpeg(input, 85, [kind, gray](jpeg_compress_struct& c) {
+        // libjpeg's default is 2x2 luma; the game's own pictures are unsubsampled.
+        if (kind != JpegKind::Subsampled && !gray) WithoutSubsampling(c);
+        if (kind == JpegKind::BaselineWithRestarts) c.restart_in_rows = 1;
+        if (kind == JpegKind::Progressive) jpeg_simple_progression(&c);
+        if (kind == JpegKind::Arithmetic) c.arith_code = TRUE;
+    });
 }
 
 // gap: bytes between the headers and the pixels; the image-size field is left 0 when there is one.
@@ -68,14 +46,14 @@ Bytes EncodeBmp(int width, int height, std::size_t gap) {
     Bytes b(pixelOffset + stride * height, 0);
     b[0] = 'B';
     b[1] = 'M';
-    test::PutU32(b, 2, static_cast<std::uint32_t>(b.size()));
-    test::PutU32(b, 10, static_cast<std::uint32_t>(pixelOffset));
-    test::PutU32(b, 14, 40);
-    test::PutU32(b, 18, static_cast<std::uint32_t>(width));
-    test::PutU32(b, 22, static_cast<std::uint32_t>(height));
-    test::PutU16(b, 26, 1);
-    test::PutU16(b, 28, 24);
-    test::PutU32(b, 34, gap == 0 ? static_cast<std::uint32_t>(stride * height) : 0);
+    PutU32(b, 2, static_cast<std::uint32_t>(b.size()));
+    PutU32(b, 10, static_cast<std::uint32_t>(pixelOffset));
+    PutU32(b, 14, 40);
+    PutU32(b, 18, static_cast<std::uint32_t>(width));
+    PutU32(b, 22, static_cast<std::uint32_t>(height));
+    PutU16(b, 26, 1);
+    PutU16(b, 28, 24);
+    PutU32(b, 34, gap == 0 ? static_cast<std::uint32_t>(stride * height) : 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int ch = 0; ch < 3; ++ch) b[pixelOffset + stride * y + 3 * x + ch] = Level(x, y, ch);

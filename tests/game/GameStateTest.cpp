@@ -56,7 +56,7 @@ TEST(LoadSolution, TitlesThatDifferByAByteChangeNothing) {
          {"harrow field", "Harrow field ", " Harrow field", "", "Harrow", "QUILL PARADE"}) {
         GameState fresh;
         fresh.LoadSolution(title);
-        EXPECT_EQ(fresh.solution, Picture400{}) << '"' << title << '"';
+        EXPECT_EQ(fresh.solution, BuiltInPicture{}) << '"' << title << '"';
 
         GameState played;
         played.LoadSolution("Harrow field");

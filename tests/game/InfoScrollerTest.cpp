@@ -1,5 +1,5 @@
 // Tests of the info window's help text scroller.
-#include "windows/InfoScroller.h"
+#include "game/InfoScroller.h"
 
 #include <gtest/gtest.h>
 

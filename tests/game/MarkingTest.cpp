@@ -95,17 +95,17 @@ TEST(GuideBarPlace, FollowsColumnAndRowClampedOnlyAt19) {
     for (const Case& c : cases) {
         const GuideBarPositions byColumn = GuideBarPlace(c.client, 150);
         EXPECT_EQ(byColumn.bov0Left, c.place) << "clientX " << c.client;
-        EXPECT_EQ(byColumn.zyk0Top, 96 + 11 * 5);
+        EXPECT_EQ(byColumn.zyk0Top, TileStart(5));
         const GuideBarPositions byRow = GuideBarPlace(150, c.client);
         EXPECT_EQ(byRow.zyk0Top, c.place) << "clientY " << c.client;
-        EXPECT_EQ(byRow.bov0Left, 96 + 11 * 5);
+        EXPECT_EQ(byRow.bov0Left, TileStart(5));
     }
 }
 
 class RecordingEffects final : public PressEffects {
 public:
-    void playCue(const char* name) override { events.push_back(std::string("cue ") + name); }
-    void drawCell(int column, int row, CellState state) override {
+    void requestCue(const char* name) override { events.push_back(std::string("cue ") + name); }
+    void showTile(int column, int row, CellState state) override {
         events.push_back("draw " + std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(state));
     }
     void showWinWindow() override { events.push_back("win"); }
@@ -194,8 +194,8 @@ TEST(Press, OffTheGridDoesNothingAtAll) {
 
 class CountingEffects final : public PressEffects {
 public:
-    void playCue(const char*) override {}
-    void drawCell(int, int, CellState) override {}
+    void requestCue(const char*) override {}
+    void showTile(int, int, CellState) override {}
     void showWinWindow() override { ++wins; }
     int wins = 0;
 };

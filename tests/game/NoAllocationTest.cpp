@@ -1,4 +1,4 @@
-// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks.
+// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks, solving.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,11 +6,13 @@
 
 #include "game/Catalogue.h"
 #include "game/Clues.h"
+#include "game/GridSolver.h"
+#include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
-#include "windows/InfoScroller.h"
-#include "windows/WinAnimation.h"
+#include "game/TextPicture.h"
+#include "game/WinAnimation.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ namespace {
 
 class SilentEffects final : public PressEffects {
 public:
-    void playCue(const char*) override {}
-    void drawCell(int, int, CellState) override {}
+    void requestCue(const char*) override {}
+    void showTile(int, int, CellState) override {}
     void showWinWindow() override {}
 };
 
@@ -47,6 +49,8 @@ TEST(Play, AllocatesNothing) {
     StoredTextBuffer text{};
     ClueTextBuffer clue{};
     std::size_t decoded = 0;
+    // Two solutions: the search guesses and takes its guesses back.
+    const PictureClues ambiguous = CluesOf(ParseTextPicture("#.#.\n.#.#"));
 
     const long before = allocations;
     for (const std::string_view title : kPuzzleTitles) {
@@ -69,10 +73,12 @@ TEST(Play, AllocatesNothing) {
             decoded += DecodeStoredText(InfoLines[static_cast<std::size_t>(line - 1)], text).size();
     }
     decoded += DecodeStoredText(kStoredCaption, text).size();
+    const int solutions = Solve(GameCluesOf(kHarrowFieldPicture)).solutions + Solve(ambiguous).solutions;
     const long during = allocations - before;
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(decoded, 0u);
+    EXPECT_EQ(solutions, 3);
     const long probe = allocations;
     ::operator delete(::operator new(16));
     EXPECT_EQ(allocations - probe, 1) << "the counting operator new is not in use";

@@ -1,5 +1,5 @@
 // Tests of the win window's frame sequence.
-#include "windows/WinAnimation.h"
+#include "game/WinAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,11 @@
 #include <functional>
 #include <vector>
 
-#include "tests/media/LittleEndian.h"
+#include "media/LittleEndian.h"
 
 namespace korv {
 namespace {
 
-using test::PutU16;
-using test::PutU32;
 using Bytes = std::vector<std::uint8_t>;
 using Rgb = std::array<std::uint8_t, 3>;
 

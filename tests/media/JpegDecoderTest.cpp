@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "tools/assetgen/JpegEncoder.h"
 
 namespace korv {
 namespace {
@@ -31,34 +29,14 @@ RgbImage Gradient(int width, int height) {
 
 // Encoded as the game's pictures are: no chroma subsampling; baseline with restart markers.
 Bytes EncodeJpeg(const RgbImage& image, bool progressive) {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr errors{};
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buffer, &size);
-    c.image_width = static_cast<JDIMENSION>(image.width);
-    c.image_height = static_cast<JDIMENSION>(image.height);
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    for (int i = 0; i < 3; ++i) c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
-    if (progressive)
-        jpeg_simple_progression(&c);
-    else
-        c.restart_in_rows = 1;
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<std::uint8_t*>(image.pixel(0, static_cast<int>(c.next_scanline)));
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    Bytes bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&c);
-    std::free(buffer);
-    return bytes;
+    const JpegSamples samples{image.width, image.height, 3, [&image](int row) { return image.pixel(0, row); }};
+    return CompressJpeg(samples, 95, [progressive](jpeg_compress_struct& compressor) {
+        WithoutSubsampling(compressor);
+        if (progressive)
+            jpeg_simple_progression(&compressor);
+        else
+            compressor.restart_in_rows = 1;
+    });
 }
 
 std::size_t FindMarker(const Bytes& jpeg, std::uint8_t code) {

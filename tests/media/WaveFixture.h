@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/media/LittleEndian.h"
+#include "media/LittleEndian.h"
 
 namespace korv::test {
 

@@ -12,8 +12,6 @@ namespace korv {
 namespace {
 
 using test::MakeWave;
-using test::PutU16;
-using test::PutU32;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(WaveReader, ReadsFormatAndSamplesInPlace) {

@@ -11,11 +11,11 @@
 #include <QScreen>
 #include <QStringEncoder>
 
+#include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
-#include "windows/InfoScroller.h"
-#include "windows/WinAnimation.h"
+#include "game/WinAnimation.h"
 
 namespace korv::test {
 namespace {

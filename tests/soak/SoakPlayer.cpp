@@ -10,13 +10,14 @@
 #include <QCursor>
 #include <QInputMethodEvent>
 
+#include "game/BoardGeometry.h"
 #include "game/GameState.h"
 #include "game/Marking.h"
 
 namespace korv::test {
 namespace {
 
-const QRect kBoard(96, 96, 219, 219);
+const QRect kBoard(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent);
 const QRect kMainWindow(0, 0, 348, 348);
 const QRect kKnopSettings(96, 320, 68, 18);
 const QRect kKnopInfo(172, 320, 68, 18);
@@ -206,7 +207,7 @@ std::string SoakPlayer::solvingPress() {
         if ((game.board[std::size_t(i)] == Full) != (game.solution[std::size_t(i)] == 1)) wrong.push_back(i);
     if (wrong.empty()) return pressBoard(Qt::MiddleButton, inside(kBoard), true);
     const int cell = wrong[std::size_t(below(int(wrong.size())))];
-    const QPoint centre(96 + 11 * (cell / kBoardSide) + 5, 96 + 11 * (cell % kBoardSide) + 5);
+    const QPoint centre(TileMiddle(cell / kBoardSide), TileMiddle(cell % kBoardSide));
     return pressBoard(Qt::LeftButton, centre, true);
 }
 

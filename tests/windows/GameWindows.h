@@ -15,12 +15,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "game/BoardGeometry.h"
 #include "game/GameState.h"
 #include "game/Unit1.h"
 #include "media/PlayCue.h"
 #include "media/RgbImage.h"
+#include "tests/windows/ProgramState.h"
 #include "windows/Unit3.h"
-#include "windows/WinAnimation.h"
 #include "windows/info.h"
 #include "windows/winst.h"
 
@@ -47,13 +48,12 @@ inline QRgb PixelOf(const RgbImage& image, int x, int y) {
 inline QImage Grab(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Client position of the middle of a board cell.
-inline QPoint CellCentre(int column, int row) { return {96 + 11 * column + 5, 96 + 11 * row + 5}; }
+inline QPoint CellCentre(int column, int row) { return {TileMiddle(column), TileMiddle(row)}; }
 
 class GameWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        Game() = GameState{};
-        Animation() = WinAnimation{};
+        ResetProgramState();
         SetCueBackend(&cues);
         puzzlemain = std::make_unique<Tpuzzlemain>();
         settingsWindow = std::make_unique<Tsettings>(puzzlemain.get());

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 
+#include "game/BuiltInPictures.h"
 #include "game/Catalogue.h"
 #include "game/Clues.h"
-#include "game/Pictures.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -28,9 +28,9 @@ protected:
     int WrongTilePixels(const QImage& shot, int column, int row, CellState state) {
         const RgbImage& tile = TileOf(state);
         int wrong = 0;
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 10; ++x)
-                if (shot.pixel(96 + 11 * column + x, 96 + 11 * row + y) != PixelOf(tile, x, y)) ++wrong;
+        for (int y = 0; y < kTileSide; ++y)
+            for (int x = 0; x < kTileSide; ++x)
+                if (shot.pixel(TileStart(column) + x, TileStart(row) + y) != PixelOf(tile, x, y)) ++wrong;
         return wrong;
     }
 
@@ -243,8 +243,8 @@ TEST_F(MainWindow, GuideBarsFollowThePointerAndAHeldLeftPressBeyondTheBoard) {
     ShowMain();
     PointAt(CellCentre(3, 5));
     QTest::qWait(20);
-    EXPECT_EQ(puzzlemain->zyk0->pos(), QPoint(94, 96 + 11 * 5));
-    EXPECT_EQ(puzzlemain->bov0->pos(), QPoint(96 + 11 * 3, 94));
+    EXPECT_EQ(puzzlemain->zyk0->pos(), QPoint(94, TileStart(5)));
+    EXPECT_EQ(puzzlemain->bov0->pos(), QPoint(TileStart(3), 94));
 
     PointAt(CellCentre(0, 0));
     QTest::mousePress(puzzlemain->windowHandle(), Qt::LeftButton, {}, CellCentre(0, 0));
@@ -309,7 +309,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
     struct Step {
         const char* chooser;
         bool newGame;
-        const Picture400* solution;
+        const BuiltInPicture* solution;
     };
     const Step steps[] = {
         {"Quill parade", true, &kQuillParadePicture},

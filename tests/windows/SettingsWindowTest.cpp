@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "game/Pictures.h"
+#include "game/BuiltInPictures.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -90,7 +90,7 @@ struct SettingsCase {
     Cues cues;  // from the click on the main window's settings button through the next paint
     const char* chooserAfter;
     bool tickedAfter;
-    const Picture400* solutionAfter;
+    const BuiltInPicture* solutionAfter;
 };
 
 const SettingsCase kSettingsCases[] = {

@@ -14,9 +14,7 @@ void Plate(cairo_t* cr) {
     AddStopHex(face, 0.0, 0x3A2C78);
     AddStopHex(face, 0.5, 0x2A1F5C);
     AddStopHex(face, 1.0, 0x1C1442);
-    cairo_set_source(cr, face);
-    cairo_paint(cr);
-    cairo_pattern_destroy(face);
+    DrawWithPattern(cr, face, PatternUse::Paint);
 
     // Bevel, two pixels deep: light along the top and left, shadow along the bottom and right.
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);

@@ -73,6 +73,23 @@ void AddStopHex(cairo_pattern_t* pattern, double offset, std::uint32_t rgb, doub
                                       (rgb & 0xFF) / 255.0, alpha);
 }
 
+void DrawWithPattern(cairo_t* cr, cairo_pattern_t* pattern, PatternUse use) {
+    cairo_set_source(cr, pattern);
+    switch (use) {
+        case PatternUse::Paint: cairo_paint(cr); break;
+        case PatternUse::Fill: cairo_fill(cr); break;
+        case PatternUse::FillPreserve: cairo_fill_preserve(cr); break;
+    }
+    cairo_pattern_destroy(pattern);
+}
+
+void FillAndOutline(cairo_t* cr, cairo_pattern_t* fill, std::uint32_t outlineRgb, double outlineAlpha, double lineWidth) {
+    DrawWithPattern(cr, fill, PatternUse::FillPreserve);
+    SetSourceHex(cr, outlineRgb, outlineAlpha);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
     constexpr double quarter = std::numbers::pi / 2;
     cairo_new_sub_path(cr);

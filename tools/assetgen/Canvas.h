@@ -42,6 +42,15 @@ void SetSourceHex(cairo_t* cr, std::uint32_t rgb, double alpha = 1.0);
 // Adds a colour stop from a 0xRRGGBB colour.
 void AddStopHex(cairo_pattern_t* pattern, double offset, std::uint32_t rgb, double alpha = 1.0);
 
+enum class PatternUse { Paint, Fill, FillPreserve };
+
+// Draws with the pattern as the source, painting the clip or filling the path (keeping it for a stroke
+// with FillPreserve), and releases the pattern.
+void DrawWithPattern(cairo_t* cr, cairo_pattern_t* pattern, PatternUse use);
+
+// Fills the current path with the pattern, releasing it, then strokes the same path in a solid colour.
+void FillAndOutline(cairo_t* cr, cairo_pattern_t* fill, std::uint32_t outlineRgb, double outlineAlpha, double lineWidth);
+
 // Adds a rectangle path with corners of the given radius.
 void RoundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
 

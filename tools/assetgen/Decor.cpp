@@ -18,18 +18,14 @@ void FillGradient(cairo_t* cr, int width, int height) {
     AddStopHex(ground, 0.0, 0x1E1438);
     AddStopHex(ground, 0.55, 0x140D27);
     AddStopHex(ground, 1.0, 0x0A0614);
-    cairo_set_source(cr, ground);
-    cairo_paint(cr);
-    cairo_pattern_destroy(ground);
+    DrawWithPattern(cr, ground, PatternUse::Paint);
 }
 
 void Glow(cairo_t* cr, double x, double y, double radius, std::uint32_t colour, double alpha) {
     cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, radius);
     AddStopHex(glow, 0.0, colour, alpha);
     AddStopHex(glow, 1.0, colour, 0.0);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    DrawWithPattern(cr, glow, PatternUse::Paint);
 }
 
 // Diagonal lines both ways: a quiet reminder of the puzzle grid.
@@ -87,9 +83,7 @@ void Vignette(cairo_t* cr, int width, int height) {
                                                          std::hypot(cx, cy));
     AddStopHex(shade, 0.0, 0x000000, 0.0);
     AddStopHex(shade, 1.0, 0x000000, 0.55);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    DrawWithPattern(cr, shade, PatternUse::Paint);
 }
 
 }  // namespace

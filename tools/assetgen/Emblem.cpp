@@ -34,12 +34,7 @@ void DrawEmblem(cairo_t* cr, double centreX, double centreY, double radius) {
     AddStopHex(body, 0.7, 0xCDA172);
     AddStopHex(body, 1.0, 0xA87A4C);
     cairo_arc(cr, centreX, centreY, radius, 0, kTwoPi);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    SetSourceHex(cr, 0x6A4526);
-    cairo_set_line_width(cr, radius * 0.07);
-    cairo_stroke(cr);
+    FillAndOutline(cr, body, 0x6A4526, 1.0, radius * 0.07);
 
     // Bevelled inner ring: light on the upper left, dark on the lower right.
     cairo_set_line_width(cr, radius * 0.05);
@@ -67,9 +62,7 @@ void DrawEmblem(cairo_t* cr, double centreX, double centreY, double radius) {
                                                                      left + (column + 1) * cell, top + (row + 1) * cell);
                 AddStopHex(shade, 0.0, 0x7A4A26);
                 AddStopHex(shade, 1.0, 0x3E220E);
-                cairo_set_source(cr, shade);
-                cairo_fill(cr);
-                cairo_pattern_destroy(shade);
+                DrawWithPattern(cr, shade, PatternUse::Fill);
             } else {
                 SetSourceHex(cr, 0xFBF3E4);
                 cairo_fill(cr);

@@ -34,9 +34,7 @@ void PaleFill(cairo_t* cr, const Box& box, double radius) {
     } else {
         cairo_rectangle(cr, box.x0, box.y0, box.width(), box.height());
     }
-    cairo_set_source(cr, pale);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pale);
+    DrawWithPattern(cr, pale, PatternUse::Fill);
 }
 
 void House(cairo_t* cr, double x, double y) {
@@ -126,9 +124,7 @@ void Legend(cairo_t* cr) {
     AddStopHex(grey, 0.0, 0x404040);
     AddStopHex(grey, 1.0, 0xC8C8C8);
     cairo_rectangle(cr, kExample.x0, kExample.y0, kExample.width(), kExample.height());
-    cairo_set_source(cr, grey);
-    cairo_fill(cr);
-    cairo_pattern_destroy(grey);
+    DrawWithPattern(cr, grey, PatternUse::Fill);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
-// Drives libjpeg's compressor into memory with the game's fixed JPEG settings.
+// The game's fixed JPEG settings: JFIF 1.02, no subsampling, restarts or seven progressive scans.
 #include "tools/assetgen/JpegFile.h"
 
-#include <cstdio>
-#include <jpeglib.h>
-
 #include <array>
-#include <cstdlib>
+
+#include "tools/assetgen/JpegEncoder.h"
 
 namespace korv {
 namespace {
@@ -38,46 +36,18 @@ const std::array<jpeg_scan_info, 7> kSevenScans = {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image, JpegLayout layout, int quality) {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr errors{};
-    cinfo.err = jpeg_std_error(&errors);  // the default handler reports and exits: a broken asset stops the build
-    jpeg_create_compress(&cinfo);
-
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-
-    cinfo.image_width = static_cast<JDIMENSION>(image.width);
-    cinfo.image_height = static_cast<JDIMENSION>(image.height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    cinfo.JFIF_major_version = 1;
-    cinfo.JFIF_minor_version = 2;
-    for (int i = 0; i < cinfo.num_components; ++i) {
-        cinfo.comp_info[i].h_samp_factor = 1;
-        cinfo.comp_info[i].v_samp_factor = 1;
-    }
-    if (layout == JpegLayout::ProgressiveSevenScans) {
-        cinfo.scan_info = kSevenScans.data();
-        cinfo.num_scans = static_cast<int>(kSevenScans.size());
-    } else {
-        cinfo.restart_in_rows = 1;
-    }
-
-    jpeg_start_compress(&cinfo, TRUE);
-    const int stride = image.width * 3;
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.rgb.data() + static_cast<std::size_t>(cinfo.next_scanline) * stride);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-
-    std::vector<std::uint8_t> bytes(buffer, buffer + size);
-    std::free(buffer);
-    return bytes;
+    const JpegSamples samples{image.width, image.height, 3, [&image](int row) { return image.pixel(0, row); }};
+    return CompressJpeg(samples, quality, [layout](jpeg_compress_struct& compressor) {
+        compressor.JFIF_major_version = 1;
+        compressor.JFIF_minor_version = 2;
+        WithoutSubsampling(compressor);
+        if (layout == JpegLayout::ProgressiveSevenScans) {
+            compressor.scan_info = kSevenScans.data();
+            compressor.num_scans = static_cast<int>(kSevenScans.size());
+        } else {
+            compressor.restart_in_rows = 1;
+        }
+    });
 }
 
 }  // namespace korv

@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "game/BoardGeometry.h"
 #include "tools/assetgen/Canvas.h"
 #include "tools/assetgen/Decor.h"
 #include "tools/assetgen/Emblem.h"
@@ -11,9 +12,8 @@ namespace korv {
 namespace {
 
 constexpr int kSize = 348;
-constexpr int kBoard = 96;        // first pixel of the board, both ways
-constexpr int kBoardEnd = 314;    // last pixel of the board
-constexpr int kPitch = 11;        // cell plus its grid line
+constexpr int kBoard = kBoardOrigin;                      // first pixel of the board, both ways
+constexpr int kBoardEnd = kBoardOrigin + kBoardExtent - 1;  // last pixel of the board
 constexpr int kPanelNear = 92;    // last pixel of either clue panel before the dark strip
 constexpr int kColumnPanelTop = 31;
 constexpr int kRowPanelLeft = 33;
@@ -32,10 +32,8 @@ void CluePanel(cairo_t* cr, int x0, int y0, int x1, int y1, bool vertical) {
     AddStopHex(tint, 0.0, 0xE0D8F6, 0.86);
     AddStopHex(tint, 1.0, 0xEEE8FC, 0.93);
     cairo_rectangle(cr, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-    cairo_set_source(cr, tint);
-    cairo_fill(cr);
-    cairo_pattern_destroy(tint);
-    for (int line = kBoard + 10; line < kBoardEnd; line += kPitch) {
+    DrawWithPattern(cr, tint, PatternUse::Fill);
+    for (int line = kBoard + 10; line < kBoardEnd; line += kCellPitch) {
         if (vertical) {
             Rect(cr, line, y0, line, y1, 0x8E7FBE);
         } else {
@@ -51,7 +49,7 @@ void CluePanel(cairo_t* cr, int x0, int y0, int x1, int y1, bool vertical) {
 
 void Board(cairo_t* cr) {
     Rect(cr, kBoard, kBoard, kBoardEnd, kBoardEnd, 0xFFFFFF);
-    for (int line = kBoard + 10; line < kBoardEnd; line += kPitch) {
+    for (int line = kBoard + 10; line < kBoardEnd; line += kCellPitch) {
         Rect(cr, line, kBoard, line, kBoardEnd, 0x808080);
         Rect(cr, kBoard, line, kBoardEnd, line, 0x808080);
     }
@@ -76,9 +74,7 @@ void EmblemSetting(cairo_t* cr, double cx, double cy, double radius) {
     AddStopHex(glow, 0.0, 0xE8C090, 0.35);
     AddStopHex(glow, 1.0, 0xE8C090, 0.0);
     cairo_arc(cr, cx, cy, radius + 9, 0, 2 * std::numbers::pi);
-    cairo_set_source(cr, glow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
+    DrawWithPattern(cr, glow, PatternUse::Fill);
     for (int grow = 4; grow >= 0; --grow) {
         SetSourceHex(cr, 0x000000, 0.12);
         cairo_arc(cr, cx + 2, cy + 3, radius + grow * 0.6, 0, 2 * std::numbers::pi);

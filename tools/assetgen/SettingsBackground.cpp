@@ -63,9 +63,7 @@ void Landscape(cairo_t* cr) {
     AddStopHex(sky, 0.0, 0x0D1030);
     AddStopHex(sky, 0.6, 0x3A2F6E);
     AddStopHex(sky, 1.0, 0xB07A9A);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    DrawWithPattern(cr, sky, PatternUse::Paint);
 
     Random random(7);
     for (int i = 0; i < 70; ++i) {
@@ -81,16 +79,12 @@ void Landscape(cairo_t* cr) {
     cairo_pattern_t* halo = cairo_pattern_create_radial(moonX, moonY, 8, moonX, moonY, 45);
     AddStopHex(halo, 0.0, 0xFFF2D0, 0.45);
     AddStopHex(halo, 1.0, 0xFFF2D0, 0.0);
-    cairo_set_source(cr, halo);
-    cairo_paint(cr);
-    cairo_pattern_destroy(halo);
+    DrawWithPattern(cr, halo, PatternUse::Paint);
     cairo_pattern_t* moon = cairo_pattern_create_radial(moonX - 3, moonY - 3, 1, moonX, moonY, 12);
     AddStopHex(moon, 0.0, 0xFFFBEA);
     AddStopHex(moon, 1.0, 0xE9D8A8);
     cairo_arc(cr, moonX, moonY, 11, 0, kTwoPi);
-    cairo_set_source(cr, moon);
-    cairo_fill(cr);
-    cairo_pattern_destroy(moon);
+    DrawWithPattern(cr, moon, PatternUse::Fill);
     SetSourceHex(cr, 0xCDB98A, 0.5);
     cairo_arc(cr, moonX + 3, moonY + 2, 2.5, 0, kTwoPi);
     cairo_arc(cr, moonX - 4, moonY + 4, 1.6, 0, kTwoPi);
@@ -104,9 +98,7 @@ void Landscape(cairo_t* cr) {
     AddStopHex(lake, 0.0, 0x4A3A72);
     AddStopHex(lake, 1.0, 0x120D26);
     cairo_rectangle(cr, kPictureLeft, 172, kPictureRight - kPictureLeft, kPictureBottom - 172);
-    cairo_set_source(cr, lake);
-    cairo_fill(cr);
-    cairo_pattern_destroy(lake);
+    DrawWithPattern(cr, lake, PatternUse::Fill);
     for (int i = 0; i < 9; ++i) {
         const double y = 176 + i * 5.5;
         const double half = 10 - i * 0.6;
@@ -140,9 +132,7 @@ void Frame(cairo_t* cr) {
     AddStopHex(bronze, 0.45, 0x9C6E3A);
     AddStopHex(bronze, 0.55, 0xB8864E);
     AddStopHex(bronze, 1.0, 0x5A3A1C);
-    cairo_set_source(cr, bronze);
-    cairo_fill(cr);
-    cairo_pattern_destroy(bronze);
+    DrawWithPattern(cr, bronze, PatternUse::Fill);
 
     cairo_set_line_width(cr, 1);
     SetSourceHex(cr, 0xF6DDB0, 0.8);
@@ -180,12 +170,7 @@ void Cog(cairo_t* cr, double cx, double cy, double radius, int teeth, double tur
     cairo_pattern_t* metal = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
     AddStopHex(metal, 0.0, 0x2C2152);
     AddStopHex(metal, 1.0, 0x120C26);
-    cairo_set_source(cr, metal);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(metal);
-    SetSourceHex(cr, 0x5A4A96, 0.55);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    FillAndOutline(cr, metal, 0x5A4A96, 0.55, 1.2);
     // Spokes and hub ring.
     SetSourceHex(cr, 0x0A0718, 0.8);
     cairo_set_line_width(cr, radius * 0.1);

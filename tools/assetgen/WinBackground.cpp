@@ -22,9 +22,7 @@ void RedToBlack(cairo_t* cr) {
         const double red = std::pow(1.0 - t, 1.6);
         cairo_pattern_add_color_stop_rgb(shade, t, 0.93 * red, 0.04 * red, 0.03 * red);
     }
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
+    DrawWithPattern(cr, shade, PatternUse::Paint);
 }
 
 void Rays(cairo_t* cr, double cx, double cy) {
@@ -40,9 +38,7 @@ void Rays(cairo_t* cr, double cx, double cy) {
     cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 5, cx, cy, 150);
     AddStopHex(fade, 0.0, 0x000000, 0.55);
     AddStopHex(fade, 1.0, 0x000000, 0.0);
-    cairo_set_source(cr, fade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fade);
+    DrawWithPattern(cr, fade, PatternUse::Fill);
 }
 
 void TrophyPath(cairo_t* cr, double cx, double top) {
@@ -76,12 +72,7 @@ void Trophy(cairo_t* cr, double cx, double top) {
     AddStopHex(body, 0.0, 0x2A0808);
     AddStopHex(body, 0.35, 0x3C0E0C);
     AddStopHex(body, 1.0, 0x0E0202);
-    cairo_set_source(cr, body);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
-    SetSourceHex(cr, 0xC0302A, 0.45);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    FillAndOutline(cr, body, 0xC0302A, 0.45, 1);
     // A star on the cup.
     SetSourceHex(cr, 0x7A1A14, 0.8);
     for (int i = 0; i < 10; ++i) {
@@ -127,9 +118,7 @@ void Lettering(cairo_t* cr, const Typefaces& faces, const char* text, double siz
     AddStopHex(gold, 0.0, 0xFFF4C0);
     AddStopHex(gold, 0.5, 0xFFD458);
     AddStopHex(gold, 1.0, 0xE89A20);
-    cairo_set_source(cr, gold);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gold);
+    DrawWithPattern(cr, gold, PatternUse::Fill);
     cairo_restore(cr);
 }
 

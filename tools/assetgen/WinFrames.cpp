@@ -51,9 +51,7 @@ void Backdrop(cairo_t* cr) {
     cairo_pattern_t* light = cairo_pattern_create_radial(kCentre, 55, 5, kCentre, 70, 95);
     AddStopHex(light, 0.0, 0xFF5A40, 0.45);
     AddStopHex(light, 1.0, 0x600000, 0.25);
-    cairo_set_source(cr, light);
-    cairo_paint(cr);
-    cairo_pattern_destroy(light);
+    DrawWithPattern(cr, light, PatternUse::Paint);
     // Soft floor shadow under the stool.
     for (int i = 0; i < 6; ++i) {
         SetSourceHex(cr, 0x400000, 0.07);
@@ -94,9 +92,7 @@ void Seat(cairo_t* cr) {
     cairo_pattern_t* wood = cairo_pattern_create_linear(kCentre - 21, 0, kCentre + 21, 0);
     AddStopHex(wood, 0.0, 0xB07840);
     AddStopHex(wood, 1.0, kWood);
-    cairo_set_source(cr, wood);
-    cairo_fill(cr);
-    cairo_pattern_destroy(wood);
+    DrawWithPattern(cr, wood, PatternUse::Fill);
     SetSourceHex(cr, kWoodShade);
     cairo_rectangle(cr, kCentre - 21, 96, 42, 3);
     cairo_fill(cr);
@@ -139,9 +135,7 @@ void Torso(cairo_t* cr, double lift) {
     AddStopHex(shirt, 0.0, 0x4A80DA);
     AddStopHex(shirt, 0.6, kShirt);
     AddStopHex(shirt, 1.0, kShirtShade);
-    cairo_set_source(cr, shirt);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shirt);
+    DrawWithPattern(cr, shirt, PatternUse::Fill);
     // Collar.
     SetSourceHex(cr, kSkinShade);
     cairo_move_to(cr, kCentre - 4, shoulders - 1);
@@ -194,9 +188,7 @@ void Head(cairo_t* cr, const Pose& pose, double lift) {
     AddStopHex(face, 0.7, kSkin);
     AddStopHex(face, 1.0, kSkinShade);
     cairo_arc(cr, cx, cy, 11, 0, kTwoPi);
-    cairo_set_source(cr, face);
-    cairo_fill(cr);
-    cairo_pattern_destroy(face);
+    DrawWithPattern(cr, face, PatternUse::Fill);
     // Ears.
     SetSourceHex(cr, kSkinShade);
     cairo_arc(cr, cx - 11, cy + 1, 2.2, 0, kTwoPi);

@@ -8,14 +8,14 @@
 
 #include "game/Catalogue.h"
 #include "game/GameState.h"
-#include "tools/solver/GameClues.h"
-#include "tools/solver/PictureReport.h"
-#include "tools/solver/TextPicture.h"
+#include "game/PictureReport.h"
+#include "game/SolverGrid.h"
+#include "game/TextPicture.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: puzzle-solve FILE...     check pictures drawn as text rows ('#' filled, '.' blank)\n"
+    "usage: puzzle-solve FILE...     check pictures drawn as text rows ('#' filled, '.' blank), at most 20 x 20\n"
     "       puzzle-solve --built-in  check the game's built-in pictures\n"
     "exit status: 0 all fit, 1 some picture not fit, 2 unreadable input\n";
 
@@ -37,7 +37,6 @@ int main(int argc, char** argv) {
     bool allFit = true;
     const std::string_view first = argv[1];
     if (first == "--built-in" && argc == 2) {
-        // The game's own clue code, so the check covers the numbers that players see.
         for (const korv::PuzzleEntry& entry : korv::PuzzleCatalogue) {
             const korv::Grid picture = korv::FromColumnMajor(entry.picture, korv::kBoardSide, korv::kBoardSide);
             allFit = korv::WritePictureReport(std::cout, entry.title, picture, korv::GameCluesOf(entry.picture)) && allFit;

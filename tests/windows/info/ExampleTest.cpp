@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "media/Pictures.h"
+#include "media/PictureCache.h"
 #include "tests/windows/info/InfoWindowFixture.h"
 
 namespace korv::test {
@@ -39,9 +39,9 @@ std::vector<int> Runs(const std::string& line) {
 using InfoExample = InfoWindowTest;
 
 TEST_F(InfoExample, CellsAreCopiesOfTheTilesWithTheBackgroundInTheGaps) {
-    const RgbImage& background = Picture("info/bg.jpg");
-    const RgbImage& empty = Picture("tiles/leeg.bmp");
-    const RgbImage& full = Picture("tiles/vol.bmp");
+    const RgbImage& background = CachedPicture("info/bg.jpg");
+    const RgbImage& empty = CachedPicture("tiles/leeg.bmp");
+    const RgbImage& full = CachedPicture("tiles/vol.bmp");
     ASSERT_FALSE(background.empty() || empty.empty() || full.empty());
     // The test is blind where the two tiles agree.
     ASSERT_NE(PixelOf(empty, 5, 5), PixelOf(full, 5, 5));

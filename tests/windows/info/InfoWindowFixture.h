@@ -17,11 +17,12 @@
 #include <QWindow>
 
 #include "game/GameState.h"
+#include "game/InfoScroller.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
+#include "tests/windows/ProgramState.h"
 #include "ui/Label.h"
-#include "windows/InfoScroller.h"
 #include "windows/info.h"
 
 // Readable failure messages for texts on screen.
@@ -42,7 +43,7 @@ inline QString HelpLine(int number) { return Decoded(InfoLines[static_cast<std::
 class InfoWindowTest : public ::testing::Test {
 protected:
     InfoWindowTest() {
-        Scroller() = InfoScroller{};
+        ResetProgramState();
         Game().soundOn = true;
         SetCueBackend(&cues);
         mainWindow.resize(348, 348);
