@@ -16,6 +16,7 @@
 #include "ui/ExposeHook.h"
 #include "ui/FontWarmUp.h"
 #include "ui/QuitOnSignals.h"
+#include "ui/WindowGone.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
 
         // Created in this order and kept for the whole run; the other three stay hidden until shown modally.
         korv::Tpuzzlemain puzzlemain;
+        // Gone without a close, the main window still ends the program as its close does.
+        new korv::ui::WindowGone(&puzzlemain, [] { QCoreApplication::exit(0); });
         korv::Tsettings settings(&puzzlemain);
         korv::settings = &settings;
         korv::Tinfo2 info2(&puzzlemain);

@@ -9,9 +9,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston
+  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston openbox
   desktop-file-utils appstream man-db dpkg-dev
-  libx11-dev libxdamage-dev
+  libx11-dev libxdamage-dev libxcb1-dev
 )
 
 missing=()

@@ -305,6 +305,47 @@ TEST_F(MainWindow, FinishedPictureShowsTheWinWindowAndResetsNothing) {
     EXPECT_EQ(cues.asked, Cues{"snd07"});
 }
 
+// Presses as the window system reports them, at times of the test's choosing.
+void SystemMouse(QWindow* window, QPoint client, QEvent::Type type, int timestamp) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, client, window->mapToGlobal(client), held, Qt::LeftButton, type, {}, timestamp);
+    QCoreApplication::processEvents();
+}
+
+// The first click of a double click closes the win window; its second lands on the board, where it must
+// do nothing.
+TEST_F(MainWindow, DoubleClickThatClosesTheWinWindowDoesNotReachTheBoardBelow) {
+    ShowMain();
+    std::vector<QPoint> filled;
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row)
+            if (Game().solution[std::size_t(CellIndex(column, row))] == 1) filled.push_back(CellCentre(column, row));
+    for (std::size_t i = 0; i + 1 < filled.size(); ++i) Press(Qt::LeftButton, filled[i]);
+
+    const QPoint onBackground(250, 60);
+    const int start = QTest::lastMouseTimestamp + 1000;
+    WhenShown(winst2, [&] {
+        SystemMouse(winst2->windowHandle(), onBackground, QEvent::MouseButtonPress, start);
+        SystemMouse(winst2->windowHandle(), onBackground, QEvent::MouseButtonRelease, start + 60);
+    });
+    Press(Qt::LeftButton, filled.back());
+    ASSERT_FALSE(winst2->isVisible());
+    const QPoint below = puzzlemain->mapFromGlobal(winst2->mapToGlobal(onBackground));
+    const GameState finished = Game();
+    PointAt(below);
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonPress, start + 120);
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonRelease, start + 150);
+    EXPECT_EQ(Game().board, finished.board);
+    EXPECT_EQ(Game().correctMarks, finished.correctMarks);
+    EXPECT_EQ(Game().wrongMarks, finished.wrongMarks);
+
+    // Past the interval the board takes presses again.
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonPress, start + 2000);
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonRelease, start + 2030);
+    EXPECT_NE(Game().board, finished.board);
+    QTest::lastMouseTimestamp = start + 5000;
+}
+
 TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
     struct Step {
         const char* chooser;
