@@ -421,9 +421,39 @@ TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinks
     EXPECT_GT(puzzlemain->Label15->width(), 252);
     EXPECT_EQ(puzzlemain->width(), 96 + puzzlemain->Label15->width());
     EXPECT_EQ(puzzlemain->height(), 348);
+    // The strip beyond the artwork carries its right edge on, row by row, above and below the white title.
+    const QImage shot = Grab(puzzlemain.get());
+    const RgbImage& background = puzzlemain->achtergrond->image();
+    const QRect title = puzzlemain->Label15->geometry();
+    int offEdge = 0;
+    for (int y = 0; y < 348; ++y)
+        for (const int x : {348, shot.width() - 1})
+            if (!title.contains(x, y) && shot.pixel(x, y) != PixelOf(background, 347, y)) ++offEdge;
+    EXPECT_EQ(offEdge, 0);
     Paint("Quill parade");
     QTest::qWait(10);
     EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+}
+
+// Neighbouring clues of two digits ("13" beside "10") read apart: no ink in the outer pixel columns of a
+// label's box, so that at least a blank column stands between the digits of two labels.
+TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
+    ShowMain();
+    Paint("Quill parade");
+    const QImage shot = Grab(puzzlemain.get());
+    int twoDigitClues = 0;
+    for (const Tpuzzlemain::ClueLabels* family : {&puzzlemain->bov, &puzzlemain->zyk})
+        for (const auto& line : *family)
+            for (const ui::Label* label : line) {
+                if (label->text().size() != 2) continue;
+                SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+                ++twoDigitClues;
+                const QRect box = label->geometry();
+                EXPECT_GT(PixelsOverBackground(shot, box), 0);
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.left(), box.top(), 1, box.height())), 0);
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
+            }
+    EXPECT_GT(twoDigitClues, 1);
 }
 
 TEST_F(MainWindow, QuitAsksForItsCueOnlyWithSoundOn) {
