@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -10,6 +11,9 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "app/CommandLine.h"
+#include "app/NoDisplay.h"
+#include "app/WholeScaleFactor.h"
 #include "game/Unit1.h"
 #include "media/Assets.h"
 #include "media/PlayCue.h"
@@ -47,6 +51,8 @@ void AfterFirstPaint(QWidget* mainWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = korv::HandleCommandLine(argc, argv)) return *status;
+    korv::RoundScaleFactorSetting();
     int result = 0;
     int caughtSignal = 0;
     bool audioReleased = true;
@@ -54,7 +60,9 @@ int main(int argc, char** argv) {
         korv::ui::FontWarmUp fontWarmUp;
         // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        korv::NoDisplayGuard noDisplay;
         QApplication application(argc, argv);
+        noDisplay.applicationStarted();
         fontWarmUp.applicationStarted();
         // The desktop shows the program under its desktop entry's name ("Brannock's Korvanite puzzle").
         // A display name would instead be appended by Qt to every window title ("Yeah ! — ...").
