@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <QApplication>
@@ -10,12 +11,16 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "app/CommandLine.h"
+#include "app/NoDisplay.h"
+#include "app/WholeScaleFactor.h"
 #include "game/Unit1.h"
 #include "media/Assets.h"
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
 #include "ui/FontWarmUp.h"
 #include "ui/QuitOnSignals.h"
+#include "ui/WindowGone.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"
@@ -46,6 +51,8 @@ void AfterFirstPaint(QWidget* mainWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = korv::HandleCommandLine(argc, argv)) return *status;
+    korv::RoundScaleFactorSetting();
     int result = 0;
     int caughtSignal = 0;
     bool audioReleased = true;
@@ -53,7 +60,9 @@ int main(int argc, char** argv) {
         korv::ui::FontWarmUp fontWarmUp;
         // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        korv::NoDisplayGuard noDisplay;
         QApplication application(argc, argv);
+        noDisplay.applicationStarted();
         fontWarmUp.applicationStarted();
         // The desktop shows the program under its desktop entry's name ("Brannock's Korvanite puzzle").
         // A display name would instead be appended by Qt to every window title ("Yeah ! — ...").
@@ -63,6 +72,8 @@ int main(int argc, char** argv) {
 
         // Created in this order and kept for the whole run; the other three stay hidden until shown modally.
         korv::Tpuzzlemain puzzlemain;
+        // Gone without a close, the main window still ends the program as its close does.
+        new korv::ui::WindowGone(&puzzlemain, [] { QCoreApplication::exit(0); });
         korv::Tsettings settings(&puzzlemain);
         korv::settings = &settings;
         korv::Tinfo2 info2(&puzzlemain);

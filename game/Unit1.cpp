@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include <QBrush>
 #include <QCursor>
+#include <QPalette>
 #include <QStringEncoder>
 
 #include "game/BoardGeometry.h"
@@ -54,11 +56,17 @@ Button BoardButton(ui::MouseButton button) {
     return Button::Middle;
 }
 
+const ui::LabelStyle kClueStyle{
+    .families = {QStringLiteral("Arial")}, .pixelSize = 9, .alignment = Qt::AlignHCenter | Qt::AlignTop};
+// Two digits of the clue face fill the 10-pixel box edge to edge and run into the next clue ("1310"); a
+// narrow face, a little tighter still, leaves a blank column at each edge and one between the digits.
+const ui::LabelStyle kTwoDigitClueStyle{.families = {QStringLiteral("Nimbus Sans Narrow")},
+                                        .pixelSize = 9,
+                                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                        .letterSpacing = -0.5};
+
 ui::Label* ClueLabel(QWidget* window, const char* family, int line, int slot, QRect box) {
-    static const ui::LabelStyle style{.families = {QStringLiteral("Arial")},
-                                      .pixelSize = 9,
-                                      .alignment = Qt::AlignHCenter | Qt::AlignTop};
-    auto* label = new ui::Label(window, box, style);
+    auto* label = new ui::Label(window, box, kClueStyle);
     label->setObjectName(QString::asprintf("%s%02dx%02d", family, line, slot));
     return label;
 }
@@ -68,7 +76,11 @@ void SetClueText(ui::Label* label, std::int32_t clue) {
     const std::string_view text = ClueText(clue, digits);
     const QLatin1StringView latin(text.data(), static_cast<qsizetype>(text.size()));
     // Compared first, so that a paint of the game in play builds no strings.
-    if (label->text() != latin) label->setText(latin);
+    if (label->text() == latin) return;
+    static const QFont oneDigit = ui::Label::FontOf(kClueStyle);
+    static const QFont twoDigits = ui::Label::FontOf(kTwoDigitClueStyle);
+    label->setFont(text.size() > 1 ? twoDigits : oneDigit);
+    label->setText(latin);
 }
 
 }  // namespace
@@ -79,6 +91,11 @@ Tpuzzlemain::Tpuzzlemain() {
     new ui::FitToContent(this);
 
     achtergrond = new ui::Picture(this, QRect(0, 0, 348, 348), AssetImage("main/achtergrond.jpg"));
+    // A title wider than the artwork widens the window: the strip beyond carries the artwork's right edge on,
+    // where the toolkit's light grey would leave the white title almost unreadable.
+    QPalette ground = palette();
+    ground.setBrush(QPalette::Window, QBrush(achtergrond->pixels().copy(347, 0, 1, 348)));
+    setPalette(ground);
     leeg = new ui::Picture(this, QPoint(8, 0), AssetImage("tiles/leeg.bmp"));
     vol = new ui::Picture(this, QPoint(24, 0), AssetImage("tiles/vol.bmp"));
     punt = new ui::Picture(this, QPoint(40, 0), AssetImage("tiles/punt.bmp"));

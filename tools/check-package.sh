@@ -30,7 +30,7 @@ fi
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 # The libraries come from dpkg-shlibdeps reading the binary; the rest are named by hand.
-for needed in libqt6widgets6 libsdl2 libjpeg62-turbo fonts-liberation2 qt6-wayland; do
+for needed in libqt6widgets6 libsdl2 libjpeg62-turbo fonts-liberation2 fonts-urw-base35 qt6-wayland; do
   [[ ",$depends" == *", $needed"* || ",$depends" == *",$needed"* ]] || fail "Depends lacks $needed"
 done
 # Every package named must exist here, so that the run below is what an installed game does.

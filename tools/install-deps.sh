@@ -6,12 +6,12 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-wayland
   libsdl2-dev libjpeg62-turbo-dev libcairo2-dev libfontconfig-dev
-  fonts-liberation2 fonts-dejavu-core fonts-kaushanscript
+  fonts-liberation2 fonts-urw-base35 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston
+  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston openbox
   desktop-file-utils appstream man-db dpkg-dev lintian
-  libx11-dev libxdamage-dev
+  libx11-dev libxdamage-dev libxcb1-dev
 )
 
 missing=()

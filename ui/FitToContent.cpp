@@ -4,9 +4,12 @@
 #include <QChildEvent>
 #include <QEvent>
 
+#include "ui/FixedFrame.h"
+
 namespace korv::ui {
 
 FitToContent::FitToContent(QWidget* window) : QObject(window), window_(window), shown_(window->isVisible()) {
+    new FixedFrame(window_);
     window_->installEventFilter(this);
     for (QObject* child : window_->children()) watch(child);
 }

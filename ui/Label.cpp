@@ -46,13 +46,18 @@ Label::Label(QWidget* parent, QRect box, const LabelStyle& style, const QString&
       colour_(style.colour),
       alignment_(style.alignment),
       fitWidthToText_(style.fitWidthToText) {
+    setFont(FontOf(style));
+    setGeometry(box);
+    fitWidth();
+}
+
+QFont Label::FontOf(const LabelStyle& style) {
     QFont font;
     font.setFamilies(LinuxFamilies(style.families));
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
-    setFont(font);
-    setGeometry(box);
-    fitWidth();
+    if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    return font;
 }
 
 void Label::setText(const QString& text) {
@@ -77,9 +82,13 @@ void Label::fitWidth() {
     // Measuring loads the font, which the labels of windows still hidden at start-up do not need yet.
     if (!fitWidthToText_ || !isVisible()) return;
     const QScreen* onScreen = screen();
+    const QWidget* top = window();
+    // From the label's left edge on the screen to the work area's right edge, less the frame's right border.
+    const int frameRight = top->frameGeometry().right() - top->geometry().right();
+    const int left = top->geometry().x() + mapTo(top, QPoint(0, 0)).x();
     const int room = onScreen == nullptr
                          ? std::numeric_limits<int>::max()
-                         : std::max(0, onScreen->availableGeometry().width() - mapTo(window(), QPoint(0, 0)).x());
+                         : std::max(0, onScreen->availableGeometry().right() + 1 - frameRight - left);
     QString part = text_.size() > kMostLaidOut ? prefix(text_, kMostLaidOut) : text_;
     const int width = fontMetrics().horizontalAdvance(part);
     cut_ = width > room || part.size() < text_.size();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,14 +22,18 @@ struct LabelStyle {
     std::optional<QColor> colour = std::nullopt;  // none: the palette's window-text colour
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool fitWidthToText = false;
+    double letterSpacing = 0;  // pixels added between characters, or taken away
 };
 
 class Label : public QWidget {
 public:
     // With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
-    // stops where its window would pass the width of the screen's work area; a text cut there shows its
-    // beginning.
+    // stops where its window, at its place at that moment, would pass the right edge of the screen's work
+    // area; a text cut there shows its beginning.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
+
+    // The face that a label of this style draws with.
+    static QFont FontOf(const LabelStyle& style);
 
     const QString& text() const { return text_; }
     // Repaints only when the text differs from the one shown.

@@ -9,7 +9,8 @@
 
 namespace korv::ui {
 
-// The window stays alive after closing (hidden) and can be shown again.
+// The window stays alive after closing (hidden) and can be shown again. A window that another client
+// destroys ends its show as a close does.
 class ModalShow : public QObject {
 public:
     // beforeShow runs at every show, before the window appears, so it can place itself.

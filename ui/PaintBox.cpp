@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/ClickThrough.h"
+
 namespace korv::ui {
 
 namespace {
@@ -75,6 +77,8 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     // While another button is held, Qt routes presses anywhere to this box.
     if (!rect().contains(at)) return;
+    // Meant for a window that its first click closed, not for the box that came to light under it.
+    if (FinishesDoubleClickOnClosedWindow(*event)) return;
     if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
     if (onPress_) onPress_(toMouseButton(event->button()), at);
 }

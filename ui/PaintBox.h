@@ -26,6 +26,7 @@ public:
     // The same from decoded RGB pixels, converted on the way.
     void CopyImage(const korv::RgbImage& src, int destX, int destY);
 
+    // Not told of a press that finishes a double click begun on a modal window that has closed since.
     void setPressHandler(PressHandler onPress);
     // Moves over the box, and outside it only while the left button is held after a left press.
     void setMoveHandler(MoveHandler onMove);

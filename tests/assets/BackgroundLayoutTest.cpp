@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,27 @@ TEST(BackgroundLayout, InfoExampleSquareShadesFromDarkToLightGrey) {
     }
     EXPECT_LT(decoded.image.pixel(315, 188)[1], 100);
     EXPECT_GT(decoded.image.pixel(355, 188)[1], 170);
+}
+
+// Where each frame of the win animation ends, the background goes on without a seam: down the whole
+// height, the frame's last pixel column and the background's next one are close in colour.
+TEST(BackgroundLayout, WinFramesBlendIntoTheBackgroundAtTheirRightEdge) {
+    const JpegDecoded background = DecodeJpeg(FindAsset("win/bg.jpg"));
+    ASSERT_EQ(background.error, "");
+    for (int frame = 1; frame <= 5; ++frame) {
+        const std::string asset = "win/image" + std::to_string(frame) + ".jpg";
+        const JpegDecoded decoded = DecodeJpeg(FindAsset(asset));
+        ASSERT_EQ(decoded.error, "") << asset;
+        const int edge = decoded.image.width;
+        int worst = 0;
+        for (int y = 0; y < decoded.image.height; ++y) {
+            const std::uint8_t* inside = decoded.image.pixel(edge - 1, y);
+            const std::uint8_t* beyond = background.image.pixel(edge, y);
+            for (int channel = 0; channel < 3; ++channel) worst = std::max(worst, std::abs(inside[channel] - beyond[channel]));
+        }
+        // A step a JPEG's own noise and one pixel of the background's gradient make, not the edge of a red field.
+        EXPECT_LE(worst, 24) << asset << " meets the background at x = " << edge;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 game_pid=
 cleanup() {
   local status=$?
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && { wait "$game_pid" 2>/dev/null || true; }
+  [ -n "$wm_pid" ] && kill -TERM "$wm_pid" 2>/dev/null && { wait "$wm_pid" 2>/dev/null || true; }
   [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
   rm -rf "$work"
   exit "$status"
@@ -42,6 +44,26 @@ start_x_server() {
   own_x_server "${1:-1024x768}" "$work/xvfb.log" || fail "no X server could be started"
   xvfb_pid=$own_xvfb_pid
   export DISPLAY=$own_display
+}
+
+# start_window_manager: openbox with the settings of tests/desktop/openbox-rc.xml, once it manages the screen.
+start_window_manager() {
+  openbox --sm-disable --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml" > "$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 10 "openbox manages the screen" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+}
+
+# client_through_frame WINDOW PREFIX: sets PREFIX_X and PREFIX_Y to the screen place of the window's client
+# area as the window manager's frame holds it: the frame's place plus the frame's left and top extents.
+client_through_frame() {
+  local frame frame_x frame_y extents
+  frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  frame_x=$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left X: *//p')
+  frame_y=$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left Y: *//p')
+  read -r -a extents <<< "$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
+  [ "${#extents[@]}" -eq 4 ] || fail "window $1 has no frame extents"
+  printf -v "$2_X" %d $((frame_x + extents[0]))
+  printf -v "$2_Y" %d $((frame_y + extents[2]))
 }
 
 # start_game PROGRAM: runs the game on the X server and sets MAIN_X, MAIN_Y, MAIN_WIDTH, MAIN_HEIGHT

@@ -1,4 +1,4 @@
-// Titles of any length: the window widens up to the screen's width, and a megabyte title neither stalls nor is cut.
+// Titles of any length: the window widens up to the screen's right edge, and a megabyte title neither stalls nor is cut.
 // The label keeps the whole text; only what it shows is cut at the screen's edge.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@ constexpr int kTitleLeft = 96;
 
 class LongTitle : public GameWindows {
 protected:
-    int AvailableWidth() const { return puzzlemain->screen()->availableGeometry().width(); }
+    // The window at its place, 225 from the left, ends where the screen's work area ends or before.
+    int RightEdge() const { return puzzlemain->frameGeometry().right(); }
+    int ScreenRight() const { return puzzlemain->screen()->availableGeometry().right(); }
 
     // Chosen in the settings window and taken up by the next paint, which also draws the label.
     std::chrono::milliseconds PaintWith(const QString& title) {
@@ -39,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(LongTitle, WidensTheWindowUpToTheScreensAvailableWidthAndNoFurther) {
+TEST_F(LongTitle, WidensTheWindowUpToTheScreensRightEdgeAndNoFurther) {
     ShowMain();
     struct Case {
         const char* what;
@@ -47,7 +49,7 @@ TEST_F(LongTitle, WidensTheWindowUpToTheScreensAvailableWidthAndNoFurther) {
         bool reachesTheEdge;
     };
     const Case cases[] = {
-        {"wider than the background", QString(40, QLatin1Char('W')), false},
+        {"wider than the background", QString(25, QLatin1Char('W')), false},
         {"wider than the screen", QString(400, QLatin1Char('W')), true},
         {"one long word of accented letters", QString(400, QChar(0x00C9)), true},
         // Georgian: drawn through a fallback face (DejaVu Sans, installed with the game's fonts).
@@ -60,8 +62,8 @@ TEST_F(LongTitle, WidensTheWindowUpToTheScreensAvailableWidthAndNoFurther) {
         EXPECT_EQ(puzzlemain->Label15->text(), c.title);
         EXPECT_EQ(puzzlemain->Label15->x(), kTitleLeft);
         EXPECT_GT(puzzlemain->width(), 348);
-        EXPECT_LE(puzzlemain->width(), AvailableWidth());
-        EXPECT_EQ(puzzlemain->width() == AvailableWidth(), c.reachesTheEdge);
+        EXPECT_LE(RightEdge(), ScreenRight());
+        EXPECT_EQ(RightEdge() == ScreenRight(), c.reachesTheEdge);
         EXPECT_EQ(puzzlemain->width(), kTitleLeft + puzzlemain->Label15->width());
         EXPECT_EQ(puzzlemain->height(), 348);
         EXPECT_GT(TitlePixels(), 0);
@@ -89,7 +91,7 @@ TEST_F(LongTitle, AMegabyteTitleKeepsItsTextAndPaintsQuickly) {
         EXPECT_LT(PaintWith(c.title).count(), 1000);
         EXPECT_TRUE(puzzlemain->Label15->text() == c.title);
         EXPECT_EQ(Game().currentPuzzle.size(), std::size_t(c.title.toUtf8().size()));
-        EXPECT_LE(puzzlemain->width(), AvailableWidth());
+        EXPECT_LE(RightEdge(), ScreenRight());
         // Still a game: a press marks its cell.
         Press(Qt::LeftButton, CellCentre(4, 4));
         EXPECT_EQ(Game().board[std::size_t(CellIndex(4, 4))], Full);

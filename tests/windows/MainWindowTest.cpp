@@ -305,6 +305,47 @@ TEST_F(MainWindow, FinishedPictureShowsTheWinWindowAndResetsNothing) {
     EXPECT_EQ(cues.asked, Cues{"snd07"});
 }
 
+// Presses as the window system reports them, at times of the test's choosing.
+void SystemMouse(QWindow* window, QPoint client, QEvent::Type type, int timestamp) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, client, window->mapToGlobal(client), held, Qt::LeftButton, type, {}, timestamp);
+    QCoreApplication::processEvents();
+}
+
+// The first click of a double click closes the win window; its second lands on the board, where it must
+// do nothing.
+TEST_F(MainWindow, DoubleClickThatClosesTheWinWindowDoesNotReachTheBoardBelow) {
+    ShowMain();
+    std::vector<QPoint> filled;
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row)
+            if (Game().solution[std::size_t(CellIndex(column, row))] == 1) filled.push_back(CellCentre(column, row));
+    for (std::size_t i = 0; i + 1 < filled.size(); ++i) Press(Qt::LeftButton, filled[i]);
+
+    const QPoint onBackground(250, 60);
+    const int start = QTest::lastMouseTimestamp + 1000;
+    WhenShown(winst2, [&] {
+        SystemMouse(winst2->windowHandle(), onBackground, QEvent::MouseButtonPress, start);
+        SystemMouse(winst2->windowHandle(), onBackground, QEvent::MouseButtonRelease, start + 60);
+    });
+    Press(Qt::LeftButton, filled.back());
+    ASSERT_FALSE(winst2->isVisible());
+    const QPoint below = puzzlemain->mapFromGlobal(winst2->mapToGlobal(onBackground));
+    const GameState finished = Game();
+    PointAt(below);
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonPress, start + 120);
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonRelease, start + 150);
+    EXPECT_EQ(Game().board, finished.board);
+    EXPECT_EQ(Game().correctMarks, finished.correctMarks);
+    EXPECT_EQ(Game().wrongMarks, finished.wrongMarks);
+
+    // Past the interval the board takes presses again.
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonPress, start + 2000);
+    SystemMouse(puzzlemain->windowHandle(), below, QEvent::MouseButtonRelease, start + 2030);
+    EXPECT_NE(Game().board, finished.board);
+    QTest::lastMouseTimestamp = start + 5000;
+}
+
 TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
     struct Step {
         const char* chooser;
@@ -380,9 +421,39 @@ TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinks
     EXPECT_GT(puzzlemain->Label15->width(), 252);
     EXPECT_EQ(puzzlemain->width(), 96 + puzzlemain->Label15->width());
     EXPECT_EQ(puzzlemain->height(), 348);
+    // The strip beyond the artwork carries its right edge on, row by row, above and below the white title.
+    const QImage shot = Grab(puzzlemain.get());
+    const RgbImage& background = puzzlemain->achtergrond->image();
+    const QRect title = puzzlemain->Label15->geometry();
+    int offEdge = 0;
+    for (int y = 0; y < 348; ++y)
+        for (const int x : {348, shot.width() - 1})
+            if (!title.contains(x, y) && shot.pixel(x, y) != PixelOf(background, 347, y)) ++offEdge;
+    EXPECT_EQ(offEdge, 0);
     Paint("Quill parade");
     QTest::qWait(10);
     EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+}
+
+// Neighbouring clues of two digits ("13" beside "10") read apart: no ink in the outer pixel columns of a
+// label's box, so that at least a blank column stands between the digits of two labels.
+TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
+    ShowMain();
+    Paint("Quill parade");
+    const QImage shot = Grab(puzzlemain.get());
+    int twoDigitClues = 0;
+    for (const Tpuzzlemain::ClueLabels* family : {&puzzlemain->bov, &puzzlemain->zyk})
+        for (const auto& line : *family)
+            for (const ui::Label* label : line) {
+                if (label->text().size() != 2) continue;
+                SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
+                ++twoDigitClues;
+                const QRect box = label->geometry();
+                EXPECT_GT(PixelsOverBackground(shot, box), 0);
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.left(), box.top(), 1, box.height())), 0);
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
+            }
+    EXPECT_GT(twoDigitClues, 1);
 }
 
 TEST_F(MainWindow, QuitAsksForItsCueOnlyWithSoundOn) {

@@ -124,11 +124,15 @@ void Lettering(cairo_t* cr, const Typefaces& faces, const char* text, double siz
 
 }  // namespace
 
+void PaintWinGround(cairo_t* cr) {
+    RedToBlack(cr);
+    Rays(cr, 215, 40);
+}
+
 RgbImage MakeWinBackground(const Typefaces& faces) {
     Canvas canvas(kWidth, kHeight);
     cairo_t* cr = canvas.cr();
-    RedToBlack(cr);
-    Rays(cr, 215, 40);
+    PaintWinGround(cr);
     Confetti(cr);
     Trophy(cr, 215, 10);
     Lettering(cr, faces, "Well done!", 24, 296, 114);

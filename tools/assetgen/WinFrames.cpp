@@ -44,7 +44,10 @@ constexpr std::array<Pose, 5> kPoses = {{
     {Deg(150), Deg(120), 1, 0.4, false},   // arms come down again
 }};
 
-void Backdrop(cairo_t* cr) {
+// Pixels over which the frame's own red gives way to the background's ground at its right edge.
+constexpr double kBlendWidth = 36;
+
+void Backdrop(cairo_t* cr, int width) {
     SetSourceHex(cr, 0xE01812);
     cairo_paint(cr);
     // Studio light from the front: brighter behind the figure, a little darker in the corners.
@@ -52,6 +55,16 @@ void Backdrop(cairo_t* cr) {
     AddStopHex(light, 0.0, 0xFF5A40, 0.45);
     AddStopHex(light, 1.0, 0x600000, 0.25);
     DrawWithPattern(cr, light, PatternUse::Paint);
+    // The background's own ground shows through more and more towards the right edge, so that the frame
+    // ends where the background begins without a seam.
+    cairo_push_group(cr);
+    PaintWinGround(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* blend = cairo_pattern_create_linear(width - kBlendWidth, 0, width, 0);
+    cairo_pattern_add_color_stop_rgba(blend, 0.0, 0, 0, 0, 0.0);
+    cairo_pattern_add_color_stop_rgba(blend, 1.0, 0, 0, 0, 1.0);
+    cairo_mask(cr, blend);
+    cairo_pattern_destroy(blend);
     // Soft floor shadow under the stool.
     for (int i = 0; i < 6; ++i) {
         SetSourceHex(cr, 0x400000, 0.07);
@@ -238,7 +251,7 @@ RgbImage MakeWinFrame(int frame) {
     const Pose& pose = kPoses[static_cast<std::size_t>(frame - 1)];
     Canvas canvas(width, kHeight);
     cairo_t* cr = canvas.cr();
-    Backdrop(cr);
+    Backdrop(cr, width);
     Stool(cr);
     Seat(cr);
     Legs(cr, pose.lift);
