@@ -137,7 +137,7 @@ expect_closed Info "OK after it was destroyed once"
 echo "info window: closed by the manager, destroyed from outside, opened again and closed with OK"
 
 # The win window: every filled cell of the first picture marked (3,5 is already).
-rows=$(sed -n '/kHarrowFieldRows = {/,/};/p' "$here/../../game/Pictures.cpp" | grep -o '"[.#]*"' | tr -d '"')
+rows=$(sed -n '/kHarrowFieldRows = {/,/};/p' "$here/../../game/BuiltInPictures.cpp" | grep -o '"[.#]*"' | tr -d '"')
 [ "$(wc -l <<< "$rows")" -eq 20 ] || fail "the first picture's rows were not found"
 row=0
 while read -r line; do

@@ -54,10 +54,10 @@ visible_windows() {
     done | sort
 }
 
-# Waits up to 10 s until the game shows exactly these windows (one name a line, sorted).
+# Waits up to SECONDS (10 unless given) until the game shows exactly these windows (one name a line, sorted).
 shows_windows() {
-    local wanted=$1
-    for _ in $(seq 100); do
+    local wanted=$1 seconds=${2:-10}
+    for _ in $(seq $((seconds * 10))); do
         [ "$(visible_windows)" = "$wanted" ] && return 0
         sleep 0.1
     done
@@ -71,7 +71,8 @@ click() { DISPLAY=$display xdotool mousemove "$1" "$2" click 1; }
 start_game() {
     env "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
-    shows_windows "Brannock's Korvanite puzzle"
+    # A sanitized start on a loaded machine may take many seconds; only its end is timed.
+    shows_windows "Brannock's Korvanite puzzle" 30
 }
 
 # Waits up to $1 seconds for the game to end and checks how it ended: "exit N" or "signal NAME".
