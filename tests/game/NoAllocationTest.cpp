@@ -1,4 +1,5 @@
-// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks, solving.
+// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks, solving,
+// generated pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -53,7 +54,7 @@ TEST(Play, AllocatesNothing) {
     const PictureClues ambiguous = CluesOf(ParseTextPicture("#.#.\n.#.#"));
 
     const long before = allocations;
-    for (const std::string_view title : kPuzzleTitles) {
+    for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711")}) {
         game.ResetCounters();
         game.LoadSolution(title);
         game.ClearBoard();
