@@ -88,19 +88,10 @@ int ColumnRuns(const Grid& picture, int column) {
     return RunsAlong(kBoardSide, [&](int row) { return picture.at(column, row) == Full; }).count;
 }
 
-// Fills gaps, from the start of each line, until no line has more runs than the board shows. Filling
-// only ever adds cells, so it ends, at the latest with every cell filled.
-void FitRuns(Grid& picture) {
-    bool filledSome = true;
-    while (filledSome) {
-        filledSome = false;
-        for (int line = 0; line < kBoardSide; ++line) {
-            for (int i = 1; RowRuns(picture, line) > kClueSlotsShown && i < kBoardSide; ++i)
-                if (picture.at(i, line) == Dot && picture.at(i - 1, line) == Full) picture.at(i, line) = Full, filledSome = true;
-            for (int i = 1; ColumnRuns(picture, line) > kClueSlotsShown && i < kBoardSide; ++i)
-                if (picture.at(line, i) == Dot && picture.at(line, i - 1) == Full) picture.at(line, i) = Full, filledSome = true;
-        }
-    }
+bool RunsFit(const Grid& picture) {
+    for (int line = 0; line < kBoardSide; ++line)
+        if (RowRuns(picture, line) > kClueSlotsShown || ColumnRuns(picture, line) > kClueSlotsShown) return false;
+    return true;
 }
 
 // How many of the eight neighbours hold `state`; outside the board counts as blank.
@@ -158,7 +149,8 @@ BuiltInPicture GeneratePicture(int number) {
     PictureRandom random(static_cast<std::uint64_t>(number));
     for (;;) {
         Grid picture = NoisePicture(random);
-        FitRuns(picture);
+        // Noise this smooth seldom splits a line into more runs than the board shows; such noise is drawn anew.
+        if (!RunsFit(picture)) continue;
         for (int flips = 0; flips <= kMostFlips; ++flips) {
             const Grid solved = SolveByLines(CluesOf(picture));
             if (solved.Undecided() == 0) return ToTable(picture);
