@@ -63,31 +63,38 @@ void BenchGeneration(int runs) {
                 kGenerationSlowestTargetMs, Verdict(slowest, kGenerationSlowestTargetMs), slowestNumber);
 }
 
-// Every hint on the way from an empty board to the finished picture, `runs` times over.
+// Every hint on the way from an empty board to the finished picture; each step's time is the median of
+// its repetitions, and the figures are over the steps.
 void BenchHints(int runs) {
     std::vector<BuiltInPicture> pictures = {kHarrowFieldPicture, kQuillParadePicture};
     for (int number = kFirstPictureNumber; number < kFirstPictureNumber + kHintedNumbers; ++number)
         pictures.push_back(GeneratePicture(number));
-    std::vector<double> times;
+    std::vector<double> perStep;
     NoEffects effects;
-    for (int run = 0; run < runs; ++run)
-        for (const BuiltInPicture& picture : pictures) {
-            GameState game;
-            game.solution = picture;
-            game.CountTargetMarks();
-            for (;;) {
+    for (const BuiltInPicture& picture : pictures) {
+        GameState game;
+        game.solution = picture;
+        game.CountTargetMarks();
+        for (;;) {
+            std::vector<double> times;
+            std::optional<Hint> hint;
+            for (int run = 0; run < runs; ++run) {
                 const Clock::time_point start = Clock::now();
-                const std::optional<Hint> hint = FindHint(game);
+                hint = FindHint(game);
                 times.push_back(MillisecondsSince(start));
-                if (!hint) break;
-                ApplyHint(game, *hint, effects);
             }
+            perStep.push_back(Median(times));
+            if (!hint) break;
+            ApplyHint(game, *hint, effects);
         }
+    }
     double slowest = 0;
-    for (const double time : times) slowest = time > slowest ? time : slowest;
-    std::printf("hints while hints alone play %zu puzzles, %zu hints\n", pictures.size(), times.size());
-    std::printf("%-30s %10.3f ms  target <= %.0f ms  %s\n", "hint, median", Median(times), kHintTargetMs,
-                Verdict(Median(times), kHintTargetMs));
+    for (const double time : perStep) slowest = time > slowest ? time : slowest;
+    const double median = Median(perStep);
+    std::printf("hints while hints alone play %zu puzzles, %zu steps, median of %d runs each\n", pictures.size(),
+                perStep.size(), runs);
+    std::printf("%-30s %10.3f ms  target <= %.0f ms  %s\n", "hint, median", median, kHintTargetMs,
+                Verdict(median, kHintTargetMs));
     std::printf("%-30s %10.3f ms  target <= %.0f ms  %s\n", "hint, slowest", slowest, kHintTargetMs,
                 Verdict(slowest, kHintTargetMs));
 }
