@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/Catalogue.h"
+#include "game/PictureGenerator.h"
 
 namespace korv {
 
@@ -16,6 +17,7 @@ void GameState::ResetCounters() {
 void GameState::LoadSolution(std::string_view title) {
     for (const PuzzleEntry& entry : PuzzleCatalogue)
         if (title == entry.title) solution = entry.picture;
+    if (const std::optional<int> number = GeneratedPictureNumber(title)) solution = GeneratePicture(*number);
 }
 
 void GameState::ClearBoard() { board.fill(Empty); }

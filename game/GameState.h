@@ -29,7 +29,8 @@ struct GameState {
     std::string currentPuzzle;
 
     void ResetCounters();
-    // A title that matches no catalogue entry keeps the picture loaded last: the player replays it.
+    // A built-in title, or a generated one ("Random 4711"). Any other title keeps the picture loaded last:
+    // the player replays it.
     void LoadSolution(std::string_view title);
     // Leaves the counters alone; a new game resets them separately.
     void ClearBoard();

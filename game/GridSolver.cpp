@@ -115,18 +115,29 @@ private:
     bool changed_ = false;
 };
 
+Grid UndecidedGrid(const PictureClues& clues) {
+    Grid grid;
+    grid.width = clues.width;
+    grid.height = clues.height;
+    return grid;
+}
+
 }  // namespace
 
 SolveResult Solve(const PictureClues& clues) {
     SolveResult result;
-    Grid grid;
-    grid.width = clues.width;
-    grid.height = clues.height;
+    Grid grid = UndecidedGrid(clues);
     Search search(clues, grid);
     const bool consistent = search.PropagateAll();
     result.lineSolved = grid;
     if (consistent) search.CountFrom(result);
     return result;
+}
+
+Grid SolveByLines(const PictureClues& clues) {
+    Grid grid = UndecidedGrid(clues);
+    Search(clues, grid).PropagateAll();
+    return grid;
 }
 
 }  // namespace korv

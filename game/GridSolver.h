@@ -15,4 +15,7 @@ struct SolveResult {
 // has a fixed size and lives on the stack: solving allocates nothing, so play can call it.
 SolveResult Solve(const PictureClues& clues);
 
+// Line solving alone, to its fixpoint: Empty where no line decides; partial if the clues contradict.
+Grid SolveByLines(const PictureClues& clues);
+
 }  // namespace korv

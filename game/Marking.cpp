@@ -43,13 +43,15 @@ bool PictureComplete(const GameState& game) {
 }
 
 void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects) {
-    const std::optional<Cell> cell = CellFromClient(clientX, clientY);
-    if (!cell) return;
-    const auto index = static_cast<std::size_t>(CellIndex(cell->column, cell->row));
+    if (const std::optional<Cell> cell = CellFromClient(clientX, clientY)) PressCell(game, button, *cell, effects);
+}
+
+void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects) {
+    const auto index = static_cast<std::size_t>(CellIndex(cell.column, cell.row));
     const MarkTransition change = TransitionFor(button, game.board[index], game.solution[index]);
     if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
     game.board[index] = change.after;
-    if (change.tileDrawn) effects.showTile(cell->column, cell->row, *change.tileDrawn);
+    if (change.tileDrawn) effects.showTile(cell.column, cell.row, *change.tileDrawn);
     game.correctMarks += change.correctDelta;
     game.wrongMarks += change.wrongDelta;
     if (PictureComplete(game)) {

@@ -43,4 +43,7 @@ bool PictureComplete(const GameState& game);
 // one included, ends with the win test, so a finished board shows the win window again.
 void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects);
 
+// A press on a cell of the grid, however the cell was found: cue, change, tile, counters, win test.
+void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects);
+
 }  // namespace korv

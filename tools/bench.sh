@@ -56,6 +56,10 @@ gbench play_cue "$bench/media/play_cue_bench"
 gbench cue_player "$bench/media/cue_player_bench"
 gbench picture_decode "$bench/media/picture_decode_bench" --benchmark_min_time=0.1
 
+echo; echo "== generated pictures and hints"
+"$bench/game/generator_bench" "$runs" | tee "$out/generator.txt"
+echo "load average after: $(load)"
+
 echo; echo "== window show"
 "$bench/windows/window_show_bench" "$runs" 2> >(grep -v 'does not support propagateSizeHints' >&2)
 echo "load average after: $(load)"
@@ -85,5 +89,6 @@ verdict "press, right (sound off)" "$(median_us main_window BM_PressHandler/righ
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
 verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
+grep -E '^(generation|hint), ' "$out/generator.txt"
 echo "decoding all pictures once: $(median_us picture_decode Decode/all) us (each picture: picture_decode above)"
 echo "load average at end: $(load)"

@@ -2,12 +2,14 @@
 #include "windows/Unit3.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QShowEvent>
 #include <limits>
 #include <string_view>
 
 #include "game/Catalogue.h"
 #include "game/Cues.h"
+#include "game/PictureGenerator.h"
 #include "media/PlayCue.h"
 #include "ui/FitToContent.h"
 #include "windows/AssetImage.h"
@@ -26,6 +28,8 @@ bool savedSoundOn = false;
 // Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
 const ui::LabelStyle kCaptionStyle{
     .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
+
+QString FromBytes(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -48,9 +52,11 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     // Any text is a choice, however long; Qt would cut it at 32767 characters.
     ComboBox1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    for (std::string_view title : kPuzzleTitles)
-        ComboBox1->addItem(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    for (std::string_view title : kPuzzleTitles) ComboBox1->addItem(FromBytes(title));
+    ComboBox1->addItem(FromBytes(kGeneratedPictureItem));
     ComboBox1->setEditText(QStringLiteral("Harrow field"));
+    // activated comes from the player's choices only, after the item's text has been put in the field.
+    connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
     CheckBoxsnd = new QCheckBox(this);
     CheckBoxsnd->setGeometry(208, 76, 15, 17);
@@ -99,6 +105,22 @@ void Tsettings::knop_cancelClick() {
 
 void Tsettings::CheckBoxsndClick() {
     if (CheckBoxsnd->isChecked()) PlayCue(kSoundOnCue);
+}
+
+void Tsettings::ComboBox1Select(int index) {
+    if (index == static_cast<int>(kPuzzleTitles.size())) ChooseGeneratedPicture();
+}
+
+// The number comes from the system's entropy, so that no run of the game repeats the order of another
+// (nothing is saved between runs to continue a sequence from); a number can still be passed on by its title.
+void Tsettings::ChooseGeneratedPicture() {
+    const QString previous = ComboBox1->currentText();
+    QString title;
+    do {
+        const int number = QRandomGenerator::global()->bounded(kFirstPictureNumber, kLastPictureNumber + 1);
+        title = FromBytes(kGeneratedTitlePrefix) + QString::number(number);
+    } while (title == previous);
+    ComboBox1->setEditText(title);
 }
 
 void Tsettings::ShowModal() { modalShow_->exec(); }

@@ -1,6 +1,8 @@
 // Settings window: the puzzle chooser and the sound switch, which are themselves the settings store.
 #pragma once
 
+#include <string_view>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QWidget>
@@ -10,6 +12,9 @@
 #include "ui/Picture.h"
 
 namespace korv {
+
+// The chooser's item after the built-in titles; choosing it puts a generated title in its place.
+inline constexpr std::string_view kGeneratedPictureItem = "Random picture";
 
 class Tsettings : public QWidget {
 public:
@@ -29,6 +34,10 @@ public:
     void knop_okClick();
     void knop_cancelClick();
     void CheckBoxsndClick();
+    // A choice from the drop-down list, by pointer or key.
+    void ComboBox1Select(int index);
+    // Sets the chooser's text to the title of a generated picture other than the one it names now.
+    void ChooseGeneratedPicture();
 
     // Returns when the window closes.
     void ShowModal();

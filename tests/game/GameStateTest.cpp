@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/Catalogue.h"
+#include "game/PictureGenerator.h"
 
 namespace korv {
 namespace {
@@ -82,6 +83,33 @@ TEST(LoadSolution, UnmatchedTitleReplaysThePreviousPicture) {
     EXPECT_EQ(game.targetMarks, target);
     EXPECT_EQ(game.board[7], Empty);
     EXPECT_EQ(game.correctMarks, 0);
+}
+
+TEST(LoadSolution, GeneratedTitlesNameTheirNumbersPicture) {
+    struct TitleCase {
+        std::string_view title;
+        int number;
+    };
+    for (const TitleCase& c : {TitleCase{"Random 1", 1}, TitleCase{"Random 4711", 4711}, TitleCase{"Random 999999", 999999}}) {
+        EXPECT_EQ(GeneratedPictureNumber(c.title), c.number) << c.title;
+        GameState game;
+        game.LoadSolution("Harrow field");
+        game.LoadSolution(c.title);
+        EXPECT_EQ(game.solution, GeneratePicture(c.number)) << c.title;
+    }
+}
+
+TEST(LoadSolution, TitlesOutsideTheGeneratedRuleReplayThePreviousPicture) {
+    for (const std::string_view title :
+         {"Random 0", "Random 1000000", "Random 99999999999999999999", "Random -3", "Random +3", "Random 12abc",
+          "Random 12 ", "Random  12", " Random 12", "Random 007", "Random 0x1F", "Random ", "Random", "random 5",
+          "RANDOM 5", "Random\t5", "Random picture"}) {
+        EXPECT_EQ(GeneratedPictureNumber(title), std::nullopt) << '"' << title << '"';
+        GameState game;
+        game.LoadSolution("Quill parade");
+        game.LoadSolution(title);
+        EXPECT_EQ(game.solution, kQuillParadePicture) << '"' << title << '"';
+    }
 }
 
 TEST(CountTargetMarks, CountsCellsExactlyOne) {

@@ -1,4 +1,5 @@
-// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks, solving.
+// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks, solving,
+// generated pictures and hints.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "game/Catalogue.h"
 #include "game/Clues.h"
 #include "game/GridSolver.h"
+#include "game/Hint.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
@@ -49,17 +51,23 @@ TEST(Play, AllocatesNothing) {
     StoredTextBuffer text{};
     ClueTextBuffer clue{};
     std::size_t decoded = 0;
+    int hinted = 0;
     // Two solutions: the search guesses and takes its guesses back.
     const PictureClues ambiguous = CluesOf(ParseTextPicture("#.#.\n.#.#"));
 
     const long before = allocations;
-    for (const std::string_view title : kPuzzleTitles) {
+    for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711")}) {
         game.ResetCounters();
         game.LoadSolution(title);
         game.ClearBoard();
         game.CountTargetMarks();
         for (int y = 80; y < 330; y += 3)
             for (int x = 80; x < 330; x += 3) Press(game, static_cast<Button>((x + y) % 3), x, y, effects);
+        game.ClearBoard();
+        game.ResetCounters();
+        game.CountTargetMarks();
+        while (const std::optional<Hint> hint = FindHint(game)) ApplyHint(game, *hint, effects);
+        hinted += game.correctMarks;
         ComputeClues(game);
         for (int line = 1; line <= kBoardSide; ++line)
             for (int slot = 1; slot <= kClueSlotsShown; ++slot)
@@ -78,6 +86,7 @@ TEST(Play, AllocatesNothing) {
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(decoded, 0u);
+    EXPECT_GT(hinted, 0);
     EXPECT_EQ(solutions, 3);
     const long probe = allocations;
     ::operator delete(::operator new(16));

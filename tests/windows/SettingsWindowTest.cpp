@@ -1,6 +1,8 @@
 // Settings window: layout, what OK, Cancel, the sound box and the title bar do, and where it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 
 #include "game/BuiltInPictures.h"
+#include "game/Catalogue.h"
+#include "game/PictureGenerator.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -16,7 +20,7 @@ namespace {
 
 using Cues = std::vector<std::string>;
 
-enum class Act { PickQuill, TypeLowerCase, Untick, Tick, Ok, Cancel, TitleBarClose };
+enum class Act { PickQuill, PickRandom, TypeLowerCase, TypeRandom4711, Untick, Tick, Ok, Cancel, TitleBarClose };
 
 class SettingsWindow : public GameWindows {
 protected:
@@ -25,11 +29,9 @@ protected:
     void Do(Act act) {
         switch (act) {
             case Act::PickQuill: settings->ComboBox1->setCurrentIndex(1); break;
-            case Act::TypeLowerCase:
-                settings->ComboBox1->setFocus();
-                settings->ComboBox1->lineEdit()->selectAll();
-                QTest::keyClicks(settings->ComboBox1->lineEdit(), "harrow field");
-                break;
+            case Act::PickRandom: ChooseWithKeys(2); break;
+            case Act::TypeLowerCase: Type("harrow field"); break;
+            case Act::TypeRandom4711: Type("Random 4711"); break;
             case Act::Untick:
             case Act::Tick: QTest::mouseClick(Native(), Qt::LeftButton, {}, {215, 84}); break;
             case Act::Ok: QTest::mouseClick(Native(), Qt::LeftButton, {}, {288 + 34, 213 + 9}); break;
@@ -37,6 +39,23 @@ protected:
             case Act::TitleBarClose: Native()->close(); break;
         }
     }
+
+    void Type(const char* text) {
+        settings->ComboBox1->setFocus();
+        settings->ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(settings->ComboBox1->lineEdit(), text);
+    }
+
+    // As the player steps through the list with the arrow keys: each step is a choice of its own.
+    void ChooseWithKeys(int index) {
+        QComboBox* chooser = settings->ComboBox1;
+        chooser->setFocus();
+        if (chooser->currentIndex() == index) QTest::keyClick(chooser, Qt::Key_Up);
+        while (chooser->currentIndex() < index) QTest::keyClick(chooser, Qt::Key_Down);
+    }
+
+    // The chooser's text, and the number it names when it names a generated picture.
+    std::optional<int> ChosenNumber() { return GeneratedPictureNumber(settings->ComboBox1->currentText().toStdString()); }
 
     // Opens the window the way the player does, through the main window's button.
     void OpenAndDo(std::vector<Act> acts) {
@@ -51,9 +70,10 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(settings->windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(settings->ComboBox1->currentText(), QStringLiteral("Harrow field"));
-    ASSERT_EQ(settings->ComboBox1->count(), 2);
+    ASSERT_EQ(settings->ComboBox1->count(), 3);
     EXPECT_EQ(settings->ComboBox1->itemText(0), QStringLiteral("Harrow field"));
     EXPECT_EQ(settings->ComboBox1->itemText(1), QStringLiteral("Quill parade"));
+    EXPECT_EQ(settings->ComboBox1->itemText(2), QStringLiteral("Random picture"));
     EXPECT_TRUE(settings->ComboBox1->isEditable());
     EXPECT_TRUE(settings->CheckBoxsnd->isChecked());
     EXPECT_TRUE(settings->CheckBoxsnd->text().isEmpty());
@@ -141,6 +161,47 @@ TEST_F(SettingsWindow, CancelGoesBackToTheLatestOpeningNotToTheDefaults) {
     OpenAndDo({Act::Tick, Act::TypeLowerCase, Act::Cancel});
     EXPECT_EQ(settings->ComboBox1->currentText(), QStringLiteral("Quill parade"));
     EXPECT_FALSE(settings->CheckBoxsnd->isChecked());
+}
+
+TEST_F(SettingsWindow, TheRandomItemChoosesANewGeneratedTitleThatOkStartsAndCancelComesBackTo) {
+    ShowMain();
+    cues.asked.clear();
+    OpenAndDo({Act::PickRandom, Act::Ok});
+    const QString chosen = settings->ComboBox1->currentText();
+    const std::optional<int> number = ChosenNumber();
+    ASSERT_TRUE(number.has_value()) << chosen.toStdString();
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01", "snd05"}));
+    EXPECT_EQ(puzzlemain->Label15->text(), chosen);
+    EXPECT_EQ(Game().currentPuzzle, chosen.toStdString());
+    EXPECT_EQ(Game().solution, GeneratePicture(*number));
+
+    // Shown again at the next opening, and what Cancel goes back to after another choice.
+    WhenShown(settings, [&] {
+        EXPECT_EQ(settings->ComboBox1->currentText(), chosen);
+        Do(Act::PickRandom);
+        EXPECT_NE(settings->ComboBox1->currentText(), chosen);
+        EXPECT_TRUE(ChosenNumber().has_value()) << settings->ComboBox1->currentText().toStdString();
+        Do(Act::Cancel);
+    });
+    ClickMain({96 + 34, 320 + 9});
+    EXPECT_EQ(settings->ComboBox1->currentText(), chosen);
+    EXPECT_EQ(Game().solution, GeneratePicture(*number));
+
+    // Another choice of the item is another number, with a new game of its own.
+    cues.asked.clear();
+    OpenAndDo({Act::PickQuill, Act::PickRandom, Act::Ok});
+    EXPECT_NE(settings->ComboBox1->currentText(), chosen);
+    ASSERT_TRUE(ChosenNumber().has_value());
+    EXPECT_EQ(Game().solution, GeneratePicture(*ChosenNumber()));
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01", "snd05"}));
+}
+
+TEST_F(SettingsWindow, ATypedGeneratedTitleIsAPuzzleOfTheCatalogue) {
+    ShowMain();
+    OpenAndDo({Act::TypeRandom4711, Act::Ok});
+    EXPECT_EQ(puzzlemain->Label15->text(), QStringLiteral("Random 4711"));
+    EXPECT_EQ(Game().solution, GeneratePicture(4711));
+    EXPECT_EQ(Game().targetMarks, std::count(Game().solution.begin(), Game().solution.end(), 1));
 }
 
 TEST_F(SettingsWindow, AMainPaintWhileOpenReadsTheControlsAsTheyStand) {

@@ -1,0 +1,67 @@
+// Hints: a scan for wrong marks, then the line solver on each row and column with the player's marks.
+#include "game/Hint.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "game/Clues.h"
+#include "game/LineSolver.h"
+
+namespace korv {
+namespace {
+
+CellState MarkOf(const GameState& game, Cell cell) {
+    const CellState mark = game.board[static_cast<std::size_t>(CellIndex(cell.column, cell.row))];
+    return mark > 0 ? Full : mark < 0 ? Dot : Empty;
+}
+
+bool Filled(const GameState& game, Cell cell) {
+    return game.solution[static_cast<std::size_t>(CellIndex(cell.column, cell.row))] == 1;
+}
+
+std::optional<Hint> FindContradiction(const GameState& game) {
+    for (int row = 0; row < kBoardSide; ++row)
+        for (int column = 0; column < kBoardSide; ++column) {
+            const Cell cell{column, row};
+            const CellState mark = MarkOf(game, cell);
+            if ((mark == Full && !Filled(game, cell)) || (mark == Dot && Filled(game, cell)))
+                return Hint{HintKind::Contradiction, cell, mark};
+        }
+    return std::nullopt;
+}
+
+// The line whose i-th cell is cellOf(i): its clues from the picture, its cells from the board.
+template <typename CellOf>
+std::optional<Hint> DeduceAlong(const GameState& game, LineSolver& solver, CellOf cellOf) {
+    std::array<CellState, kBoardSide> cells{};
+    for (int i = 0; i < kBoardSide; ++i) cells[static_cast<std::size_t>(i)] = MarkOf(game, cellOf(i));
+    const LineRuns runs = RunsAlong(kBoardSide, [&](int i) { return Filled(game, cellOf(i)); });
+    const std::array<CellState, kBoardSide> marked = cells;
+    // The marks agree with the picture, which is one arrangement of the runs: the line always fits.
+    solver.Solve(runs, cells);
+    for (int i = 0; i < kBoardSide; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (marked[at] == Empty && cells[at] != Empty) return Hint{HintKind::Deduction, cellOf(i), cells[at]};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Hint> FindHint(const GameState& game) {
+    if (PictureComplete(game)) return std::nullopt;
+    if (const std::optional<Hint> wrong = FindContradiction(game)) return wrong;
+    LineSolver solver;
+    for (int row = 0; row < kBoardSide; ++row)
+        if (const auto hint = DeduceAlong(game, solver, [row](int column) { return Cell{column, row}; })) return hint;
+    for (int column = 0; column < kBoardSide; ++column)
+        if (const auto hint = DeduceAlong(game, solver, [column](int row) { return Cell{column, row}; })) return hint;
+    return std::nullopt;
+}
+
+void ApplyHint(GameState& game, const Hint& hint, PressEffects& effects) {
+    PressCell(game, hint.decided == Full ? Button::Left : Button::Right, hint.cell, effects);
+}
+
+}  // namespace korv

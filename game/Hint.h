@@ -1,0 +1,29 @@
+// The next step for the player: a mark that contradicts the picture, else a cell that one line's clues decide.
+#pragma once
+
+#include <optional>
+
+#include "game/BoardGeometry.h"
+#include "game/GameState.h"
+#include "game/Marking.h"
+
+namespace korv {
+
+enum class HintKind { Contradiction, Deduction };
+
+struct Hint {
+    HintKind kind;
+    Cell cell;
+    // For a deduction, what the cell's line decides: Full or Dot.
+    CellState decided;
+};
+
+// Nothing on a finished picture, or when no single line decides an unmarked cell. Contradictions come
+// first, in reading order; then deductions, the rows from the top, then the columns from the left. The
+// board's marks count as they show: filled as filled, dots as blank. Allocates nothing.
+std::optional<Hint> FindHint(const GameState& game);
+
+// Marks a deduction's cell as decided, as the press that puts that mark on an unmarked cell would.
+void ApplyHint(GameState& game, const Hint& hint, PressEffects& effects);
+
+}  // namespace korv
