@@ -83,12 +83,16 @@ void Label::fitWidth() {
     if (!fitWidthToText_ || !isVisible()) return;
     const QScreen* onScreen = screen();
     const QWidget* top = window();
-    // From the label's left edge on the screen to the work area's right edge, less the frame's right border.
+    // From the label's left edge on the screen to the work area's right edge, less the frame's right border;
+    // and never more than a window as wide as the work area leaves, should the window stand left of it.
+    const int frameLeft = top->geometry().left() - top->frameGeometry().left();
     const int frameRight = top->frameGeometry().right() - top->geometry().right();
-    const int left = top->geometry().x() + mapTo(top, QPoint(0, 0)).x();
+    const int inWindow = mapTo(top, QPoint(0, 0)).x();
+    const int left = top->geometry().x() + inWindow;
     const int room = onScreen == nullptr
                          ? std::numeric_limits<int>::max()
-                         : std::max(0, onScreen->availableGeometry().right() + 1 - frameRight - left);
+                         : std::max(0, std::min(onScreen->availableGeometry().right() + 1 - frameRight - left,
+                                                onScreen->availableGeometry().width() - frameLeft - frameRight - inWindow));
     QString part = text_.size() > kMostLaidOut ? prefix(text_, kMostLaidOut) : text_;
     const int width = fontMetrics().horizontalAdvance(part);
     cut_ = width > room || part.size() < text_.size();
