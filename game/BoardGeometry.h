@@ -1,4 +1,4 @@
-// Where the board lies in the main window: pointer to cell, cell to tile, and the guide bars' places.
+// Where the board lies in the main window: pointer to cell, cell to tile, the guide bars' places and the cursor's outline.
 #pragma once
 
 #include <algorithm>
@@ -14,6 +14,8 @@ inline constexpr int kCellPitch = 11;
 inline constexpr int kTileSide = 10;
 // The board's width and height: 20 tiles with a grid line between each two.
 inline constexpr int kBoardExtent = kBoardSide * kCellPitch - 1;
+// The background's grid line after every fifth cell is darker than the others.
+inline constexpr int kCellsPerDarkLine = 5;
 // Client x of `zyk0` and client y of `bov0`: the dark strips left of and above the board.
 inline constexpr int kGuideBarStrip = kBoardOrigin - 2;
 
@@ -45,6 +47,14 @@ struct GuideBarPositions {
     int zyk0Top;
     int bov0Left;
 };
+
+// Where the keyboard's cursor puts the bars: beside its row and above its column.
+constexpr GuideBarPositions GuideBarPlaceOf(Cell cell) { return {TileStart(cell.row), TileStart(cell.column)}; }
+
+// The cursor's outline lies on the grid lines round its cell, one pixel outside the tile all round, and so
+// covers no tile.
+constexpr int OutlineStart(int line) { return TileStart(line) - 1; }
+inline constexpr int kOutlineSide = kTileSide + 2;
 
 // Clamped at row and column 19 only: while a left press holds the pointer, the bars run on past the top
 // and left edges (column -1 puts `bov0` at 85).

@@ -1,10 +1,13 @@
-// The game in play: the player's board, the hidden picture, its clues, the win counters and the settings copy.
+// The game in play: the player's board, the hidden picture, its clues, the win counters, the history of
+// the board's changes and the settings copy.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "game/MoveHistory.h"
 
 namespace korv {
 
@@ -27,6 +30,8 @@ struct GameState {
     bool puzzleStarted = false;
     bool soundOn = false;
     std::string currentPuzzle;
+    // Emptied by each new game.
+    MoveHistory history;
 
     void ResetCounters();
     // A built-in title, or a generated one ("Random 4711"). Any other title keeps the picture loaded last:

@@ -1,4 +1,4 @@
-// The marking rules: press transitions and the win test.
+// The marking rules: press transitions, the one path by which a cell changes, undo, redo and the win test.
 #include "game/Marking.h"
 
 #include <cstddef>
@@ -24,6 +24,28 @@ MarkTransition RightPress(CellState before, std::int32_t solutionValue) {
     return {Empty, Empty, 0, 0, kRightPressCue};
 }
 
+std::size_t IndexOf(Cell cell) { return static_cast<std::size_t>(CellIndex(cell.column, cell.row)); }
+
+// Presses, undos and redos alike: the cue, the cell, its tile, the counters, then the win test.
+void Apply(GameState& game, Cell cell, const MarkTransition& change, PressEffects& effects) {
+    if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
+    game.board[IndexOf(cell)] = change.after;
+    if (change.tileDrawn) effects.showTile(cell.column, cell.row, *change.tileDrawn);
+    game.correctMarks += change.correctDelta;
+    game.wrongMarks += change.wrongDelta;
+    if (PictureComplete(game)) {
+        if (game.soundOn) effects.requestCue(kWinCue);
+        effects.showWinWindow();
+    }
+}
+
+Cell CellOf(const MoveStep& step) { return {step.column, step.row}; }
+
+MarkTransition Replayed(const GameState& game, const MoveStep& step) {
+    const auto before = static_cast<CellState>(step.before);
+    return TransitionFor(step.button, before, game.solution[IndexOf(CellOf(step))]);
+}
+
 }  // namespace
 
 MarkTransition TransitionFor(Button button, CellState before, std::int32_t solutionValue) {
@@ -43,21 +65,32 @@ bool PictureComplete(const GameState& game) {
 }
 
 void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects) {
-    if (const std::optional<Cell> cell = CellFromClient(clientX, clientY)) PressCell(game, button, *cell, effects);
+    const std::optional<Cell> cell = CellFromClient(clientX, clientY);
+    if (!cell) return;
+    PressCell(game, button, *cell, effects);
 }
 
 void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects) {
-    const auto index = static_cast<std::size_t>(CellIndex(cell.column, cell.row));
-    const MarkTransition change = TransitionFor(button, game.board[index], game.solution[index]);
-    if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
-    game.board[index] = change.after;
-    if (change.tileDrawn) effects.showTile(cell.column, cell.row, *change.tileDrawn);
-    game.correctMarks += change.correctDelta;
-    game.wrongMarks += change.wrongDelta;
-    if (PictureComplete(game)) {
-        if (game.soundOn) effects.requestCue(kWinCue);
-        effects.showWinWindow();
-    }
+    const CellState before = game.board[IndexOf(cell)];
+    const MarkTransition change = TransitionFor(button, before, game.solution[IndexOf(cell)]);
+    // Recorded first: a winning press shows the win window before it returns.
+    if (change.after != before)
+        game.history.Record({static_cast<std::int8_t>(cell.column), static_cast<std::int8_t>(cell.row),
+                             static_cast<std::int8_t>(before), button});
+    Apply(game, cell, change, effects);
+}
+
+void Undo(GameState& game, PressEffects& effects) {
+    const std::optional<MoveStep> step = game.history.TakeBack();
+    if (!step) return;
+    const MarkTransition press = Replayed(game, *step);
+    const auto before = static_cast<CellState>(step->before);
+    Apply(game, CellOf(*step), {before, before, -press.correctDelta, -press.wrongDelta, press.cue}, effects);
+}
+
+void Redo(GameState& game, PressEffects& effects) {
+    const std::optional<MoveStep> step = game.history.DoAgain();
+    if (step) Apply(game, CellOf(*step), Replayed(game, *step), effects);
 }
 
 }  // namespace korv

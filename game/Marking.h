@@ -1,16 +1,15 @@
-// Marking cells by mouse press, and the win test.
+// Marking cells by a press of the mouse or of a key, taking presses back and doing them again, and the win test.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "game/BoardGeometry.h"
+#include "game/Button.h"
 #include "game/Cues.h"
 #include "game/GameState.h"
 
 namespace korv {
-
-enum class Button { Left, Right, Middle };
 
 // What one press does to one cell.
 struct MarkTransition {
@@ -42,8 +41,14 @@ bool PictureComplete(const GameState& game);
 // A press off the grid is ignored altogether: no cue, no change, no win test. Every other press, a middle
 // one included, ends with the win test, so a finished board shows the win window again.
 void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects);
-
-// A press on a cell of the grid, however the cell was found: cue, change, tile, counters, win test.
+// The same on a cell known to be on the grid, however it was found (the keys' cursor, a hint). A press that changes
+// the cell is recorded in the game's history, and the steps taken back before it are forgotten.
 void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects);
+
+// Undo takes back the latest press still in effect, redo does again the one taken back last, each with the
+// cue of that press, the cell drawn, the counters restored and the win test, as the press itself had them.
+// With nothing to take back, or nothing to do again, nothing happens at all.
+void Undo(GameState& game, PressEffects& effects);
+void Redo(GameState& game, PressEffects& effects);
 
 }  // namespace korv

@@ -1,14 +1,17 @@
-// Main window: layout, the paint cycle, board drawing and the handlers of its buttons and board.
+// Main window: layout, the paint cycle, board drawing, the handlers of its buttons and board, and its keys.
 #include "game/Unit1.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QBrush>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QPalette>
+#include <QShowEvent>
 #include <QStringEncoder>
 
 #include "game/BoardGeometry.h"
@@ -26,6 +29,9 @@
 namespace korv {
 
 namespace {
+
+// The guide bars' red, so that the bars and the outline read as one mark of the cursor.
+constexpr QRgb kOutlineColour = 0xF80404;
 
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.
 constexpr std::size_t kTitleCapacity = 256;
@@ -45,6 +51,31 @@ void ReadUtf8(const QString& text, std::string& out) {
     out.resize(static_cast<std::size_t>(encoder.requiredSpace(text.size())));
     const char* end = encoder.appendToBuffer(out.data(), text);
     out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+std::optional<CursorMove> CursorKey(int key) {
+    switch (key) {
+        case Qt::Key_Left: return CursorMove::Left;
+        case Qt::Key_Right: return CursorMove::Right;
+        case Qt::Key_Up: return CursorMove::Up;
+        case Qt::Key_Down: return CursorMove::Down;
+        case Qt::Key_Home: return CursorMove::RowStart;
+        case Qt::Key_End: return CursorMove::RowEnd;
+        case Qt::Key_PageUp: return CursorMove::ColumnStart;
+        case Qt::Key_PageDown: return CursorMove::ColumnEnd;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Button> PressKey(int key) {
+    switch (key) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return Button::Left;
+        case Qt::Key_X:
+        case Qt::Key_Period: return Button::Right;
+        default: return std::nullopt;
+    }
 }
 
 Button BoardButton(ui::MouseButton button) {
@@ -104,6 +135,12 @@ Tpuzzlemain::Tpuzzlemain() {
     PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent));
     PaintBox1->setPressHandler([this](ui::MouseButton button, QPoint) { PaintBox1MouseDown(button); });
     PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
+    PaintBox1->setAccessibleName(QStringLiteral("Board"));
+    PaintBox1->setAccessibleDescription(
+        QStringLiteral("20 by 20 cells. Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or "
+                       "Enter fills or clears its cell, X or the full stop puts a dot; Ctrl+Z takes a move back, "
+                       "Ctrl+Shift+Z or Ctrl+Y does it again."));
+    cursorOutline = new ui::Outline(this, QColor(kOutlineColour));
 
     for (int line = 1; line <= kBoardSide; ++line)
         for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
@@ -119,15 +156,18 @@ Tpuzzlemain::Tpuzzlemain() {
     knopinfo = new ui::Picture(this, QPoint(172, 320), AssetImage("main/knopinfo.jpg"));
     knopinfo->setPointingHand(true);
     knopinfo->setClickHandler([this] { knopinfoClick(); });
+    knopinfo->describe(QStringLiteral("Info"), QStringLiteral("Opens the help text, the legend and a worked example"));
     knopsettings = new ui::Picture(this, QPoint(96, 320), AssetImage("main/knopsettings.jpg"));
     knopsettings->setPointingHand(true);
     knopsettings->setClickHandler([this] { knopsettingsClick(); });
+    knopsettings->describe(QStringLiteral("Settings"), QStringLiteral("Opens the choice of puzzle and the sound switch"));
     zyk0 = new ui::Picture(this, QPoint(kGuideBarStrip, kBoardOrigin), AssetImage("main/zyk0.jpg"));
     // The picture has two rows; the box shows the top one.
     bov0 = new ui::Picture(this, QRect(kBoardOrigin, kGuideBarStrip, kTileSide, 1), AssetImage("main/bov0.jpg"));
     knopquit = new ui::Picture(this, QPoint(248, 320), AssetImage("main/knopquit.jpg"));
     knopquit->setPointingHand(true);
     knopquit->setClickHandler([this] { knopquitClick(); });
+    knopquit->describe(QStringLiteral("Quit"), QStringLiteral("Ends the game"));
 
     const ui::LabelStyle titleStyle{.families = {QStringLiteral("MS Sans Serif")},
                                     .pixelSize = 13,
@@ -139,6 +179,7 @@ Tpuzzlemain::Tpuzzlemain() {
 
     // The window system's paint requests, not the repaints that the controls ask for themselves.
     new ui::ExposeHook(this, [this] { FormPaint(); });
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void Tpuzzlemain::FormPaint() {
@@ -177,6 +218,7 @@ void Tpuzzlemain::NewGame() {
     for (int column = 0; column < kBoardSide; ++column)
         for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
     game.CountTargetMarks();
+    game.history.Clear();
     if (game.soundOn) PlayCue(kNewGameCue);
     game.puzzleStarted = true;
 }
@@ -221,6 +263,7 @@ void Tpuzzlemain::knopinfoClick() {
 void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button) {
     // The window system knows where the client area lies; no frame allowances are guessed.
     const QPoint client = mapFromGlobal(QCursor::pos());
+    FollowPointer(client);
     Press(Game(), BoardButton(button), client.x(), client.y(), *this);
 }
 
@@ -229,6 +272,65 @@ void Tpuzzlemain::PaintBox1MouseMove() {
     const GuideBarPositions place = GuideBarPlace(client.x(), client.y());
     zyk0->move(zyk0->x(), place.zyk0Top);
     bov0->move(place.bov0Left, bov0->y());
+    FollowPointer(client);
+}
+
+bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's arrows and Enter are the same keys.
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
+        Undo(Game(), *this);
+        return true;
+    }
+    if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
+        (modifiers == Qt::ControlModifier && key == Qt::Key_Y)) {
+        Redo(Game(), *this);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) return false;
+    if (const std::optional<CursorMove> move = CursorKey(key)) {
+        PlaceCursor(CursorMoved(cursor_, *move));
+        ShowOutline(cursor_);
+        return true;
+    }
+    if (const std::optional<Button> button = PressKey(key)) {
+        ShowOutline(cursor_);
+        PressCell(Game(), *button, cursor_, *this);
+        return true;
+    }
+    return false;
+}
+
+void Tpuzzlemain::PlaceCursor(Cell cell) {
+    cursor_ = cell;
+    const GuideBarPositions place = GuideBarPlaceOf(cell);
+    zyk0->move(zyk0->x(), place.zyk0Top);
+    bov0->move(place.bov0Left, bov0->y());
+}
+
+void Tpuzzlemain::ShowOutline(Cell cell) {
+    cursorOutline->setGeometry(OutlineStart(cell.column), OutlineStart(cell.row), kOutlineSide, kOutlineSide);
+    cursorOutline->show();
+}
+
+void Tpuzzlemain::HideOutline() { cursorOutline->hide(); }
+
+void Tpuzzlemain::FollowPointer(QPoint client) {
+    if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) cursor_ = *cell;
+    HideOutline();
+}
+
+void Tpuzzlemain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The keys play on the board from the start, without a click into the window first.
+    if (!event->spontaneous()) {
+        activateWindow();
+        setFocus();
+    }
+}
+
+void Tpuzzlemain::keyPressEvent(QKeyEvent* event) {
+    if (!FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
 void Tpuzzlemain::requestCue(const char* name) { PlayCue(name); }

@@ -1,14 +1,16 @@
-// Main window: board, clues, title and buttons; its paint cycle drives the game.
+// Main window: board, clues, title and buttons; its paint cycle drives the game; the keyboard plays on it too.
 #pragma once
 
 #include <array>
 
 #include <QWidget>
 
+#include "game/BoardCursor.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
 #include "game/Marking.h"
 #include "ui/Label.h"
+#include "ui/Outline.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
 
@@ -24,6 +26,8 @@ public:
     ui::Picture* vol;
     ui::Picture* punt;
     ui::PaintBox* PaintBox1;
+    // Round the cursor's cell while the keys play; above the board, but taking no pointer events.
+    ui::Outline* cursorOutline;
     // bov01x01 .. bov20x06 and zyk01x01 .. zyk20x06: [line - 1][slot - 1].
     using ClueLabels = std::array<std::array<ui::Label*, kClueSlotsShown>, kBoardSide>;
     ClueLabels bov;
@@ -43,9 +47,25 @@ public:
     void knopinfoClick();
     void PaintBox1MouseDown(ui::MouseButton button);
     void PaintBox1MouseMove();
+    // True when the key is one of the board's.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
+    // The keyboard's cell; the pointer moves it too.
+    Cell cursor() const { return cursor_; }
+    // Puts the cursor on the cell, with the guide bars beside and above it.
+    void PlaceCursor(Cell cell);
+    // The cursor's outline round a cell, drawn over the board without changing a tile.
+    void ShowOutline(Cell cell);
+    void HideOutline();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void NewGame();
+    // The cell under the pointer becomes the cursor's, and the pointer alone shows it.
+    void FollowPointer(QPoint client);
 
     void requestCue(const char* name) override;
     void showTile(int column, int row, CellState state) override;
@@ -53,6 +73,7 @@ private:
 
     // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
     std::array<const ui::Picture*, kCellCount> shownTile_{};
+    Cell cursor_{0, 0};
 };
 
 }  // namespace korv

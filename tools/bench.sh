@@ -87,6 +87,14 @@ verdict "press, left (sound off)" "$(median_us main_window BM_PressHandler/right
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
 verdict "press, right (sound off)" "$(median_us main_window BM_PressHandler/right:1/iterations:5000/manual_time)" \
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "key, Space (sound off)" "$(median_us main_window BM_KeyHandler/arrows:0/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "key, arrows" "$(median_us main_window BM_KeyHandler/arrows:1/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "undo, Ctrl+Z (sound off)" "$(median_us main_window BM_UndoRedo/redo:0/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "redo, Ctrl+Y (sound off)" "$(median_us main_window BM_UndoRedo/redo:1/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
 verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
 grep -E '^(generation|hint), ' "$out/generator.txt"

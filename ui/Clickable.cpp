@@ -16,6 +16,11 @@ void Clickable::setPointingHand(bool on) {
         unsetCursor();
 }
 
+void Clickable::describe(const QString& name, const QString& description) {
+    setAccessibleName(name);
+    setAccessibleDescription(description);
+}
+
 void Clickable::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressedInside_ = true;
 }

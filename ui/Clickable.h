@@ -16,6 +16,8 @@ public:
 
     void setClickHandler(std::function<void()> onClick);
     void setPointingHand(bool on);
+    // What a screen reader says of the control.
+    void describe(const QString& name, const QString& description);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 // Settings window: layout, the copies taken at opening, and OK, Cancel and the sound box's cue.
 #include "windows/Unit3.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QShowEvent>
@@ -75,9 +76,11 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     knop_cancel = new ui::Picture(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"));
     knop_cancel->setPointingHand(true);
     knop_cancel->setClickHandler([this] { knop_cancelClick(); });
+    knop_cancel->describe(QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"));
     knop_ok = new ui::Picture(this, QPoint(288, 213), AssetImage("common/knop_ok.jpg"));
     knop_ok->setPointingHand(true);
     knop_ok->setClickHandler([this] { knop_okClick(); });
+    knop_ok->describe(QStringLiteral("OK"), QStringLiteral("Closes the settings and keeps them"));
 
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }
@@ -130,6 +133,16 @@ void Tsettings::showEvent(QShowEvent* event) {
     // Once per opening: a spontaneous show is a restore from the task bar, and switching programs
     // brings activations but no show.
     if (!event->spontaneous()) FormActivate();
+}
+
+void Tsettings::keyPressEvent(QKeyEvent* event) {
+    // The chooser's edit field hands Enter and Escape on to its window; an open list keeps them itself.
+    switch (event->key()) {
+        case Qt::Key_Escape: knop_cancelClick(); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: knop_okClick(); break;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace korv

@@ -44,6 +44,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape is Cancel and Enter is OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ui::ModalShow* modalShow_;

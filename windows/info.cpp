@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QUrl>
 
 #include "game/Cues.h"
@@ -89,10 +90,14 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
         tekst[i] = new ui::Label(this, box, kBlackSerif);
         tekst[i]->setObjectName(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
-    Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1");
-    Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2");
-    Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
-    Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
+    Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1")
+        ->describe(QStringLiteral("Home page"), QStringLiteral("Opens ") + Decoded(kStoredLink1));
+    Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2")
+        ->describe(QStringLiteral("Feedback"), QStringLiteral("Opens ") + Decoded(kStoredLink2));
+    Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx")
+        ->describe(QStringLiteral("Scroll up"), QStringLiteral("Scrolls the help text two lines towards its start"));
+    Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx")
+        ->describe(QStringLiteral("Scroll down"), QStringLiteral("Scrolls the help text two lines towards its end"));
     PaintBox1 = Named(new ui::PaintBox(this, QRect(314, 173, 43, 32)), "PaintBox1");
     PaintBox1->installEventFilter(this);
     leeg = Named(new ui::Picture(this, QPoint(168, 173), AssetImage("tiles/leeg.bmp")), "leeg");
@@ -109,6 +114,7 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     ui::Picture* knopok = Named(new ui::Picture(this, QPoint(292, 214), AssetImage("common/knop_ok.jpg")), "knopok");
     knopok->setPointingHand(true);
     knopok->setClickHandler([this] { knopokClick(); });
+    knopok->describe(QStringLiteral("OK"), QStringLiteral("Closes the info window"));
     version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
 
     ShowScroller();
@@ -121,6 +127,15 @@ void Tinfo2::ShowModal() { modalShow_->exec(); }
 bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PaintBox1 && event->type() == QEvent::Paint && !exampleDrawn_) PaintBox1Paint();
     return false;
+}
+
+void Tinfo2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: knopokClick(); break;
+        default: QWidget::keyPressEvent(event);
+    }
 }
 
 void Tinfo2::FormShow() {

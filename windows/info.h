@@ -21,6 +21,10 @@ public:
     // Shows the window modally; returns when it closes.
     void ShowModal();
 
+protected:
+    // Escape and Enter close the window as OK does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

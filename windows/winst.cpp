@@ -6,6 +6,8 @@
 #include <chrono>
 #include <optional>
 
+#include <QKeyEvent>
+
 #include "game/WinAnimation.h"
 #include "ui/FitToContent.h"
 #include "windows/AssetImage.h"
@@ -21,6 +23,7 @@ Twinst2::Twinst2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
     bg = new ui::Picture(this, QPoint(0, 0), AssetImage("win/bg.jpg"));
     bg->setClickHandler([this] { bgClick(); });
+    bg->describe(QStringLiteral("Close"), QStringLiteral("Closes the celebration of the finished picture"));
     Image1 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image1.jpg"));
     Image2 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image2.jpg"));
     Image3 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image3.jpg"));
@@ -37,6 +40,16 @@ void Twinst2::FormShow() {
 }
 
 void Twinst2::bgClick() { close(); }
+
+void Twinst2::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: bgClick(); break;
+        default: QWidget::keyPressEvent(event);
+    }
+}
 
 void Twinst2::Timer1Timer() {
     const std::optional<FrameChange> change = Animation().Tick();

@@ -29,6 +29,10 @@ public:
     // Returns when the window closes.
     void ShowModal();
 
+protected:
+    // Escape, Enter and Space close the window as a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // Frame number 1..5.
     ui::Picture* Frame(int number) const;

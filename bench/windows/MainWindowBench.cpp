@@ -1,4 +1,5 @@
-// Main window: one paint cycle on an unchanged title against plain tile copies, and one board press.
+// Main window: one paint cycle on an unchanged title against plain tile copies, one board press, one board key,
+// one undo and one redo.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -149,6 +150,66 @@ BENCHMARK(BM_PressHandler)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("right")
+    ->UseManualTime()
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Sound off, as for the press; false when it stays on.
+bool SoundOff(benchmark::State& state, BenchWindows& windows) {
+    windows.settings.CheckBoxsnd->setChecked(false);
+    windows.puzzlemain.FormPaint();
+    FinishRepaints();
+    if (Game().soundOn) state.SkipWithError("sound is still on");
+    return !Game().soundOn;
+}
+
+// From the key handler's entry to the cell drawn or the cursor shown: Space on the cursor's cell, each
+// press undoing the one before; or the arrows right and left in turn, which move the bars and the outline.
+void BM_KeyHandler(benchmark::State& state) {
+    BenchWindows& windows = Windows();
+    if (!SoundOff(state, windows)) return;
+    windows.puzzlemain.PlaceCursor({7, 9});
+    const bool arrows = state.range(0) == 1;
+    bool right = true;
+    TimeEach(state, [&] {
+        windows.puzzlemain.FormKeyDown(arrows ? (right ? Qt::Key_Right : Qt::Key_Left) : Qt::Key_Space, Qt::NoModifier);
+        right = !right;
+    });
+    windows.settings.CheckBoxsnd->setChecked(true);
+}
+BENCHMARK(BM_KeyHandler)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("arrows")
+    ->UseManualTime()
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Ctrl+Z or Ctrl+Y from the key handler's entry to the cell drawn, sound off; the other one, untimed, puts
+// the step back between two timings.
+void BM_UndoRedo(benchmark::State& state) {
+    BenchWindows& windows = Windows();
+    if (!SoundOff(state, windows)) return;
+    const bool redo = state.range(0) == 1;
+    windows.puzzlemain.PlaceCursor({7, 9});
+    windows.puzzlemain.FormKeyDown(Qt::Key_Space, Qt::NoModifier);
+    const auto undo = [&] { windows.puzzlemain.FormKeyDown(Qt::Key_Z, Qt::ControlModifier); };
+    const auto again = [&] { windows.puzzlemain.FormKeyDown(Qt::Key_Y, Qt::ControlModifier); };
+    for (auto _ : state) {
+        if (redo) undo();
+        FinishRepaints();
+        const Clock::time_point start = Clock::now();
+        redo ? again() : undo();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        FinishRepaints();
+        if (!redo) again();
+    }
+    windows.settings.CheckBoxsnd->setChecked(true);
+}
+BENCHMARK(BM_UndoRedo)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("redo")
     ->UseManualTime()
     ->Iterations(5000)
     ->Unit(benchmark::kMicrosecond);

@@ -14,13 +14,14 @@
 namespace korv {
 namespace {
 
-enum class Look { White, Pale, MidGrey, Dark };
+enum class Look { White, Pale, MidGrey, DarkGrey, Dark };
 
 const char* Name(Look look) {
     switch (look) {
         case Look::White: return "white";
         case Look::Pale: return "pale";
         case Look::MidGrey: return "mid-grey";
+        case Look::DarkGrey: return "dark grey";
         case Look::Dark: return "dark";
     }
     return "?";
@@ -33,6 +34,7 @@ bool Matches(const std::uint8_t* p, Look look) {
         case Look::White: return low >= 228;
         case Look::Pale: return low >= 165;
         case Look::MidGrey: return low >= 0x80 - 28 && high <= 0x80 + 28 && high - low <= 12;
+        case Look::DarkGrey: return low >= 0x40 - 28 && high <= 0x40 + 28 && high - low <= 12;
         case Look::Dark: return high <= 90;
     }
     return false;
@@ -61,7 +63,7 @@ void ExpectRegions(const char* asset, const std::vector<Region>& regions) {
     }
 }
 
-TEST(BackgroundLayout, MainBoardCellsAreWhiteBetweenMidGreyGridLines) {
+TEST(BackgroundLayout, MainBoardCellsAreWhiteBetweenMidGreyGridLinesWithEveryFifthDarker) {
     std::vector<Region> regions;
     for (int c = 0; c < 20; ++c) {
         // Every cell's full width and height along one row and one column, and every line's full length.
@@ -72,8 +74,14 @@ TEST(BackgroundLayout, MainBoardCellsAreWhiteBetweenMidGreyGridLines) {
         regions.push_back({100, first, 100, last, Look::White});
         regions.push_back({first, 310, last, 310, Look::White});
         if (c < 19) {
-            regions.push_back({gridLine, 98, gridLine, 312, Look::MidGrey});
-            regions.push_back({98, gridLine, 312, gridLine, Look::MidGrey});
+            // Every fifth line is dark grey all along; the others are mid-grey, but where they cross one.
+            const auto ofFive = [](int line) { return (line - kBoardOrigin + 1) % (kCellPitch * kCellsPerDarkLine) == 0; };
+            const Look look = ofFive(gridLine) ? Look::DarkGrey : Look::MidGrey;
+            for (int along = 98; along <= 312; ++along) {
+                if (look == Look::MidGrey && ofFive(along)) continue;
+                regions.push_back({gridLine, along, gridLine, along, look});
+                regions.push_back({along, gridLine, along, gridLine, look});
+            }
         }
     }
     ExpectRegions("main/achtergrond.jpg", regions);

@@ -32,6 +32,10 @@ dot_tile_at() {
   local x=$(tile_start $1) y=$(tile_start $2)
   [ "$(colours $x $y $((x + 4)) $((y + 4)) $((x + 5)) $((y + 5)) $((x + 9)) $((y + 9)))" = "FFFFFF 9F9F9F 000000 FFFFFF " ]
 }
+empty_tile_at() {
+  local x=$(tile_start $1) y=$(tile_start $2)
+  [ "$(colours $x $y $((x + 4)) $((y + 4)) $((x + 5)) $((y + 5)) $((x + 9)) $((y + 9)))" = "FFFFFF FFFFFF FFFFFF FFFFFF " ]
+}
 # Guide bars: zyk0 at x 94 beside the row, bov0 at y 94 above the column.
 bars_at() {  # COLUMN ROW
   is_red 94 $(($(tile_start $2) + 5)) && is_red $(($(tile_start $1) + 5)) 94
@@ -56,6 +60,23 @@ is_red 134 94 && fail "the column guide bar still stands above column 3"
 full_tile_at 3 5 || fail "the right press changed cell 3,5"
 echo "right press: dot tile at 10,12, guide bars at row 12 and column 10"
 
+# The keys, from the cell under the pointer: two cells left and a fill, one down and a dot, then both taken
+# back, and the fill done again.
+xdotool key Left Left space
+wait_for 10 "Left, Left and Space fill cell 8,12" eval 'screen_shot && full_tile_at 8 12'
+bars_at 8 12 || fail "the guide bars did not jump to the cursor at row 12 and column 8"
+xdotool key Down x
+wait_for 10 "Down and X put a dot on cell 8,13" eval 'screen_shot && dot_tile_at 8 13'
+bars_at 8 13 || fail "the guide bars did not jump to the cursor at row 13 and column 8"
+is_red $(($(tile_start 8) - 1)) $(($(tile_start 13) + 5)) || fail "no outline left of cell 8,13"
+echo "keys: Space filled 8,12 and X dotted 8,13, the guide bars and the outline at the cursor"
+xdotool key ctrl+z ctrl+z
+wait_for 10 "two undos clear cells 8,13 and 8,12" eval 'screen_shot && empty_tile_at 8 13 && empty_tile_at 8 12'
+full_tile_at 3 5 && dot_tile_at 10 12 || fail "the undos changed a mark of the mouse"
+xdotool key ctrl+y
+wait_for 10 "a redo fills cell 8,12 again" eval 'screen_shot && full_tile_at 8 12 && empty_tile_at 8 13'
+echo "undo, undo, redo: cell 8,13 empty, 8,12 full again, the mouse's marks untouched"
+
 click_client $((96 + 34)) $((320 + 9))
 settings=$(timeout 10 xdotool search --sync --onlyvisible --name "^Settings$" | head -n 1) || true
 [ -n "$settings" ] || fail "the settings window did not open"
@@ -66,8 +87,9 @@ echo "settings window at $SETTINGS_X,$SETTINGS_Y"
 wait_for 10 "the settings window covers cell 3,5" eval 'screen_shot && ! full_tile_at 3 5'
 xdotool mousemove --sync $((SETTINGS_X + 288 + 34)) $((SETTINGS_Y + 213 + 9)) click 1
 wait_for 10 "the settings window closes on OK" eval '! xdotool search --onlyvisible --name "^Settings$" > /dev/null'
-wait_for 10 "the main window is repainted with both marks" eval 'screen_shot && full_tile_at 3 5 && dot_tile_at 10 12'
-echo "settings opened and closed with OK; both marks shown again"
+wait_for 10 "the main window is repainted with its marks" \
+  eval 'screen_shot && full_tile_at 3 5 && dot_tile_at 10 12 && full_tile_at 8 12'
+echo "settings opened and closed with OK; the marks shown again"
 
 click_client $((248 + 34)) $((320 + 9))
 expect_game_to_quit

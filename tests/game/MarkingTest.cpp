@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "game/Catalogue.h"
+#include "tests/game/RecordingEffects.h"
 
 namespace korv {
 namespace {
+
+using test::Events;
+using test::RecordingEffects;
+using test::TwoCellGame;
 
 constexpr int kClientOfColumn0 = 96;
 constexpr int ClientOf(int line) { return kClientOfColumn0 + 11 * line + 4; }  // inside the tile
@@ -100,28 +105,6 @@ TEST(GuideBarPlace, FollowsColumnAndRowClampedOnlyAt19) {
         EXPECT_EQ(byRow.zyk0Top, c.place) << "clientY " << c.client;
         EXPECT_EQ(byRow.bov0Left, TileStart(5));
     }
-}
-
-class RecordingEffects final : public PressEffects {
-public:
-    void requestCue(const char* name) override { events.push_back(std::string("cue ") + name); }
-    void showTile(int column, int row, CellState state) override {
-        events.push_back("draw " + std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(state));
-    }
-    void showWinWindow() override { events.push_back("win"); }
-    std::vector<std::string> events;
-};
-
-using Events = std::vector<std::string>;
-
-// A picture of two filled cells, (3, 5) and (3, 6), set up as a new game.
-GameState TwoCellGame(bool soundOn) {
-    GameState game;
-    game.solution[static_cast<std::size_t>(CellIndex(3, 5))] = 1;
-    game.solution[static_cast<std::size_t>(CellIndex(3, 6))] = 1;
-    game.CountTargetMarks();
-    game.soundOn = soundOn;
-    return game;
 }
 
 TEST(Press, CueComesBeforeTheDrawingOfThePressedCell) {

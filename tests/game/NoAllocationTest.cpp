@@ -1,5 +1,5 @@
-// Checks that play allocates nothing: presses, clues, stored text decoding, scroller and animation ticks, solving,
-// generated pictures and hints.
+// Checks that play allocates nothing: presses, undo and redo, clues, stored text decoding, scroller and animation
+// ticks, solving, generated pictures and hints.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,6 +63,10 @@ TEST(Play, AllocatesNothing) {
         game.CountTargetMarks();
         for (int y = 80; y < 330; y += 3)
             for (int x = 80; x < 330; x += 3) Press(game, static_cast<Button>((x + y) % 3), x, y, effects);
+        // More presses than the history holds, so that its ring has wrapped round.
+        for (int step = 0; step < 300; ++step) Undo(game, effects);
+        for (int step = 0; step < 200; ++step) Redo(game, effects);
+        PressCell(game, Button::Right, {4, 4}, effects);
         game.ClearBoard();
         game.ResetCounters();
         game.CountTargetMarks();

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStringEncoder>
 
+#include "game/BoardGeometry.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
@@ -38,10 +39,15 @@ GameInvariants::GameInvariants(Tpuzzlemain& main, Tsettings& settings, Tinfo2& i
     for (std::size_t i = 0; i < tekst_.size(); ++i)
         tekst_[i] = info_.findChild<ui::Label*>(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     main_.PaintBox1->installEventFilter(this);
+    main_.installEventFilter(this);
 }
 
-bool GameInvariants::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) ++boardPresses_;
+bool GameInvariants::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // A key on the main window changes at most one cell too: a press of the cursor's, an undo or a redo.
+    if (watched == main_.PaintBox1 ? type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                                   : type == QEvent::KeyPress)
+        ++boardPresses_;
     return false;
 }
 
@@ -88,7 +94,7 @@ void GameInvariants::checkNothingLost(int boardPresses, std::vector<std::string>
     }
     if (changed > boardPresses && !NewGameBoard(game))
         broken.push_back(std::to_string(changed) + " cells changed by " + std::to_string(boardPresses) +
-                         " presses:" + cells);
+                         " presses and keys:" + cells);
     lastBoard_ = game.board;
 }
 
@@ -140,6 +146,12 @@ void GameInvariants::checkWindows(std::vector<std::string>& broken) const {
     }
     if (shown > 1) broken.push_back(std::to_string(shown) + " secondary windows shown at once");
     if (win_.isVisible() && !PictureComplete(game)) broken.push_back("win window shown over an unfinished picture");
+    const Cell cursor = main_.cursor();
+    if (cursor.column < 0 || cursor.column >= kBoardSide || cursor.row < 0 || cursor.row >= kBoardSide)
+        broken.push_back("the cursor is off the board");
+    else if (main_.cursorOutline->isVisible() &&
+             main_.cursorOutline->pos() != QPoint(TileStart(cursor.column) - 1, TileStart(cursor.row) - 1))
+        broken.push_back("the outline stands away from the cursor's cell");
     if (main_.width() > main_.screen()->availableGeometry().width())
         broken.push_back("main window " + std::to_string(main_.width()) + " px wide");
     // Encoded as the paint encodes the chooser's text, lone surrogates included.

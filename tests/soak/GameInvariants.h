@@ -26,7 +26,8 @@ public:
     std::vector<std::string> CheckSurface();
 
 private:
-    // Counts the presses that reach the board: only they, or a new game, may change it.
+    // Counts the presses that reach the board and the keys that reach the main window: only they, or a new
+    // game, may change the board.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void checkCounters(std::vector<std::string>& broken) const;

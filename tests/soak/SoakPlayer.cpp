@@ -1,4 +1,4 @@
-// The random player's events: presses, moves, drags, keys, typing, pastes, timer ticks and window closes.
+// The random player's events: presses, moves, drags, keys, undos, typing, pastes, timer ticks and window closes.
 #include "tests/soak/SoakPlayer.h"
 
 #include <array>
@@ -58,6 +58,22 @@ const std::array<Qt::Key, 18> kEditKeys = {
     Qt::Key_Up,        Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Tab,  Qt::Key_Backtab,
     Qt::Key_Space,     Qt::Key_Return, Qt::Key_Escape, Qt::Key_F4,     Qt::Key_Insert, Qt::Key_Z,
 };
+
+struct BoardKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+
+// The board's keys: the cursor's, the presses, undo and redo, with undo as often as a press.
+const std::array<BoardKey, 16> kBoardKeys = {{
+    {Qt::Key_Left, {}, ""},    {Qt::Key_Right, {}, ""},  {Qt::Key_Up, {}, ""},
+    {Qt::Key_Down, {}, ""},    {Qt::Key_Home, {}, ""},   {Qt::Key_End, {}, ""},
+    {Qt::Key_PageUp, {}, ""},  {Qt::Key_PageDown, {}, ""}, {Qt::Key_Space, {}, " "},
+    {Qt::Key_Return, {}, "\r"}, {Qt::Key_X, {}, "x"},     {Qt::Key_Period, {}, "."},
+    {Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"}, {Qt::Key_Y, Qt::ControlModifier, "\x19"},
+}};
 
 const std::array<Qt::KeyboardModifiers, 5> kModifiers = {
     Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier, Qt::ControlModifier | Qt::ShiftModifier,
@@ -130,7 +146,7 @@ std::string SoakPlayer::playMain() {
         return solvingPress();
     }
     solvingStreak_ = 0;
-    switch (pick({22, 12, 5, 4, 10, 6, 3, 4, 4, 1, 1, 2, 2, 1, 5})) {
+    switch (pick({22, 12, 5, 4, 10, 6, 3, 4, 4, 1, 1, 2, 2, 1, 5, 12})) {
         case 0: return pressBoard(anyButton(), inside(kBoard), !chance(10));
         case 1: return solvingPress();
         case 2: {
@@ -184,7 +200,13 @@ std::string SoakPlayer::playMain() {
             main_.move(to);
             return Describe("main window moved", to);
         }
-        default: return tickAnimation();
+        case 14: return tickAnimation();
+        default: {
+            const BoardKey& pressed = kBoardKeys[std::size_t(below(int(kBoardKeys.size())))];
+            input_.key(window, pressed.key, QString::fromLatin1(pressed.text), pressed.modifiers);
+            return "board key " + std::to_string(int(pressed.key)) + " with modifiers " +
+                   std::to_string(int(pressed.modifiers));
+        }
     }
 }
 

@@ -47,12 +47,18 @@ void CluePanel(cairo_t* cr, int x0, int y0, int x1, int y1, bool vertical) {
     cairo_stroke(cr);
 }
 
+void GridLine(cairo_t* cr, int line, std::uint32_t colour) {
+    Rect(cr, line, kBoard, line, kBoardEnd, colour);
+    Rect(cr, kBoard, line, kBoardEnd, line, colour);
+}
+
+// Every fifth line darker, as on printed puzzles, so that a player counts cells at a glance; drawn last, so
+// that they run unbroken across the others.
 void Board(cairo_t* cr) {
     Rect(cr, kBoard, kBoard, kBoardEnd, kBoardEnd, 0xFFFFFF);
-    for (int line = kBoard + 10; line < kBoardEnd; line += kCellPitch) {
-        Rect(cr, line, kBoard, line, kBoardEnd, 0x808080);
-        Rect(cr, kBoard, line, kBoardEnd, line, 0x808080);
-    }
+    for (int line = kBoard + 10; line < kBoardEnd; line += kCellPitch) GridLine(cr, line, 0x808080);
+    for (int cells = kCellsPerDarkLine; cells < kBoardSide; cells += kCellsPerDarkLine)
+        GridLine(cr, TileStart(cells) - 1, 0x404040);
 }
 
 // Gentle scrolls that frame the board on the right and below it, where the buttons sit.

@@ -1,0 +1,32 @@
+// The history's ring: the steps in effect first, then those taken back.
+#include "game/MoveHistory.h"
+
+namespace korv {
+
+void MoveHistory::Clear() {
+    oldest_ = 0;
+    held_ = 0;
+    inEffect_ = 0;
+}
+
+void MoveHistory::Record(MoveStep step) {
+    held_ = inEffect_;
+    if (held_ == kHistoryCapacity) {
+        oldest_ = (oldest_ + 1) % kHistoryCapacity;
+        --held_;
+    }
+    at(held_) = step;
+    inEffect_ = ++held_;
+}
+
+std::optional<MoveStep> MoveHistory::TakeBack() {
+    if (inEffect_ == 0) return std::nullopt;
+    return at(--inEffect_);
+}
+
+std::optional<MoveStep> MoveHistory::DoAgain() {
+    if (inEffect_ == held_) return std::nullopt;
+    return at(inEffect_++);
+}
+
+}  // namespace korv

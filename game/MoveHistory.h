@@ -1,0 +1,47 @@
+// The presses that changed a cell since the game started, for taking them back and doing them again.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "game/Button.h"
+
+namespace korv {
+
+// Far more changes than a 20 x 20 picture needs; past it the oldest are forgotten.
+inline constexpr int kHistoryCapacity = 4096;
+
+// Enough to run the press again, or to reverse it, through the marking rules.
+struct MoveStep {
+    std::int8_t column;
+    std::int8_t row;
+    std::int8_t before;  // the cell's state before the press
+    Button button;
+};
+
+// A ring of fixed size: recording, undoing and redoing allocate nothing.
+class MoveHistory {
+public:
+    void Clear();
+    // Forgets the steps taken back, so they cannot be done again, and the oldest step when full.
+    void Record(MoveStep step);
+    // The latest step still in effect, which is from now on taken back; none when there is none.
+    std::optional<MoveStep> TakeBack();
+    // The step taken back last, which is from now on in effect again.
+    std::optional<MoveStep> DoAgain();
+
+    int inEffect() const { return inEffect_; }
+    int takenBack() const { return held_ - inEffect_; }
+
+private:
+    MoveStep& at(int fromOldest) { return steps_[static_cast<std::size_t>((oldest_ + fromOldest) % kHistoryCapacity)]; }
+
+    std::array<MoveStep, kHistoryCapacity> steps_{};
+    int oldest_ = 0;
+    int held_ = 0;
+    int inEffect_ = 0;
+};
+
+}  // namespace korv
