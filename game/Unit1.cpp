@@ -1,6 +1,7 @@
 // Main window: layout, the paint cycle, board drawing, the handlers of its buttons and board, and its keys.
 #include "game/Unit1.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,7 @@
 
 #include "game/BoardGeometry.h"
 #include "game/Cues.h"
+#include "game/Hint.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
@@ -32,6 +34,8 @@ namespace {
 
 // The guide bars' red, so that the bars and the outline read as one mark of the cursor.
 constexpr QRgb kOutlineColour = 0xF80404;
+// Blink ticks of a hint: eight of 125 ms.
+constexpr int kHintBlinkTicks = 8;
 
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.
 constexpr std::size_t kTitleCapacity = 256;
@@ -141,6 +145,12 @@ Tpuzzlemain::Tpuzzlemain() {
                        "Enter fills or clears its cell, X or the full stop puts a dot; Ctrl+Z takes a move back, "
                        "Ctrl+Shift+Z or Ctrl+Y does it again."));
     cursorOutline = new ui::Outline(this, QColor(kOutlineColour));
+    // About a second of blinking: the outline hides and shows again at every tick, and stays shown at the end.
+    hintBlink_ = new ui::Timer(this, std::chrono::milliseconds(125), [this] {
+        if (blinkTicksLeft_ == 0) return;
+        --blinkTicksLeft_;
+        cursorOutline->setVisible(blinkTicksLeft_ % 2 == 0);
+    });
 
     for (int line = 1; line <= kBoardSide; ++line)
         for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
@@ -287,7 +297,15 @@ bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Redo(Game(), *this);
         return true;
     }
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
+        StartGeneratedPicture();
+        return true;
+    }
     if (modifiers != Qt::NoModifier) return false;
+    if (key == Qt::Key_H) {
+        ShowHint();
+        return true;
+    }
     if (const std::optional<CursorMove> move = CursorKey(key)) {
         PlaceCursor(CursorMoved(cursor_, *move));
         ShowOutline(cursor_);
@@ -313,11 +331,38 @@ void Tpuzzlemain::ShowOutline(Cell cell) {
     cursorOutline->show();
 }
 
-void Tpuzzlemain::HideOutline() { cursorOutline->hide(); }
+void Tpuzzlemain::HideOutline() {
+    blinkTicksLeft_ = 0;
+    cursorOutline->hide();
+}
+
+void Tpuzzlemain::ShowHint() {
+    const std::optional<Hint> hint = FindHint(Game());
+    if (!hint) return;
+    const bool onItAlready = hinted_ && hinted_->column == cursor_.column && hinted_->row == cursor_.row &&
+                             hint->cell.column == cursor_.column && hint->cell.row == cursor_.row;
+    if (onItAlready && hint->kind == HintKind::Deduction) {
+        hinted_.reset();
+        blinkTicksLeft_ = 0;
+        ShowOutline(cursor_);
+        ApplyHint(Game(), *hint, *this);
+        return;
+    }
+    PlaceCursor(hint->cell);
+    ShowOutline(hint->cell);
+    hinted_ = hint->cell;
+    blinkTicksLeft_ = kHintBlinkTicks;
+}
+
+void Tpuzzlemain::StartGeneratedPicture() {
+    settings->ChooseGeneratedPicture();
+    FormPaint();
+}
 
 void Tpuzzlemain::FollowPointer(QPoint client) {
     if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) cursor_ = *cell;
     HideOutline();
+    hinted_.reset();
 }
 
 void Tpuzzlemain::showEvent(QShowEvent* event) {

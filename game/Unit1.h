@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include "game/Marking.h"
 #include "ui/Label.h"
 #include "ui/Outline.h"
+#include "ui/Timer.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
 
@@ -57,6 +59,11 @@ public:
     // The cursor's outline round a cell, drawn over the board without changing a tile.
     void ShowOutline(Cell cell);
     void HideOutline();
+    // H: the cursor goes to the next step and its outline blinks; H again on a cell that the clues decide
+    // marks it. Nothing on a finished picture.
+    void ShowHint();
+    // Ctrl+N: a new generated picture, as if chosen in the settings window and confirmed.
+    void StartGeneratedPicture();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +81,10 @@ private:
     // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
     std::array<const ui::Picture*, kCellCount> shownTile_{};
     Cell cursor_{0, 0};
+    // The cell the last hint pointed at, while the cursor has not left it.
+    std::optional<Cell> hinted_;
+    ui::Timer* hintBlink_;
+    int blinkTicksLeft_ = 0;
 };
 
 }  // namespace korv

@@ -2,6 +2,7 @@
 // windows, and the names that a screen reader reads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 #include "game/BuiltInPictures.h"
+#include "game/Cues.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -281,6 +283,49 @@ TEST_F(Keyboard, EscapeAndEnterCloseTheInfoWindowAsOkDoes) {
         EXPECT_FALSE(info2->isVisible());
         EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01"}));
     }
+}
+
+TEST_F(Keyboard, HPointsAtAWrongMarkFirstThenAtADecidedCellWhichASecondHMarks) {
+    ShowMain();
+    Cell blank{0, 0};
+    while (Game().solution[std::size_t(CellIndex(blank.column, blank.row))] != 0) ++blank.column;
+    Press(Qt::LeftButton, CellCentre(blank.column, blank.row));
+    const std::array<CellState, kCellCount> wrongBoard = Game().board;
+    cues.asked.clear();
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(testing::Message() << "H number " << press + 1 << " on a wrong mark");
+        Key(Qt::Key_H);
+        ExpectCursorAt(blank);
+        EXPECT_TRUE(Game().board == wrongBoard) << "a wrong mark is shown, never changed";
+    }
+    EXPECT_EQ(cues.asked, Cues{});
+    QTest::qWait(1200);
+    EXPECT_TRUE(puzzlemain->cursorOutline->isVisible()) << "the blinking ends with the outline shown";
+
+    Press(Qt::LeftButton, CellCentre(blank.column, blank.row));
+    Key(Qt::Key_H);
+    const Cell decided = puzzlemain->cursor();
+    EXPECT_EQ(CellAt(decided), Empty) << "the first H only shows the cell";
+    Key(Qt::Key_H);
+    const bool filled = Game().solution[std::size_t(CellIndex(decided.column, decided.row))] == 1;
+    EXPECT_EQ(CellAt(decided), filled ? Full : Dot);
+    EXPECT_EQ(Game().wrongMarks, 0);
+    EXPECT_EQ(Game().correctMarks, filled ? 1 : 0);
+}
+
+TEST_F(Keyboard, CtrlNStartsANewGeneratedPictureAsTheChooserWould) {
+    ShowMain();
+    MarkTwoCells();
+    cues.asked.clear();
+    Key(Qt::Key_N, Qt::ControlModifier);
+    const QString title = settings->ComboBox1->currentText();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Random "))) << title.toStdString();
+    EXPECT_EQ(Game().currentPuzzle, title.toStdString());
+    EXPECT_EQ(puzzlemain->Label15->text(), title);
+    EXPECT_EQ(cues.asked, Cues{kNewGameCue});
+    EXPECT_EQ(Game().correctMarks + Game().wrongMarks, 0);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_NE(settings->ComboBox1->currentText(), title) << "each Ctrl+N a new number";
 }
 
 TEST_F(Keyboard, EveryButtonAndClickAreaHasANameAndADescriptionForScreenReaders) {
