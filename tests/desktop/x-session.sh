@@ -73,7 +73,7 @@ start_game() {
   game_pid=$!
   local main
   main=$(timeout 30 xdotool search --sync --onlyvisible --name "Korvanite" | head -n 1) || true
-  [ -n "$main" ] || fail "no window named Korvanite appeared"
+  [ -n "$main" ] || { cat "$work/game.log"; fail "no window named Korvanite appeared"; }
   eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
   echo "main window $main at $MAIN_X,$MAIN_Y, $MAIN_WIDTH x $MAIN_HEIGHT"
 }
