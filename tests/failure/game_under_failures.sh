@@ -69,10 +69,16 @@ click() { DISPLAY=$display xdotool mousemove "$1" "$2" click 1; }
 
 # Starts the game with extra environment settings, and waits for its main window.
 start_game() {
-    env "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
-    game_pid=$!
-    # A sanitized start on a loaded machine may take many seconds; only its end is timed.
-    shows_windows "Brannock's Korvanite puzzle" 30
+    local attempt
+    for attempt in 1 2; do
+        env "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+        game_pid=$!
+        # A sanitized start on a loaded machine may take many seconds; only its end is timed.
+        shows_windows "Brannock's Korvanite puzzle" 30 && return 0
+        report_stuck_start "$game_pid" "$work/game.log"
+        game_pid=""
+    done
+    return 1
 }
 
 # Waits up to $1 seconds for the game to end and checks how it ended: "exit N" or "signal NAME".
