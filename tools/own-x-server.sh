@@ -21,14 +21,3 @@ own_x_server() {
   fi
   own_display=":$number"
 }
-
-# report_stuck_start PID LOG: what a game that showed no window was doing, for the log of the run.
-# Seen a few times in full parallel test runs and never alone: a start that shows no window and prints
-# nothing. Until it is understood, the harnesses report it this way and start the game once more.
-report_stuck_start() {
-  echo "RETRY: the game showed no window; its output and threads follow"
-  cat "$2"
-  command -v gdb >/dev/null && timeout 20 gdb -p "$1" -batch -ex "thread apply all bt 12" 2>/dev/null | grep -E '^(#|Thread)'
-  kill -9 "$1" 2>/dev/null
-  wait "$1" 2>/dev/null || true
-}

@@ -13,11 +13,14 @@ scratch=$(mktemp -d -t korvanite-tests.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/tmp"
 chmod 700 "$scratch/runtime"
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE XDG_CURRENT_DESKTOP LANGUAGE
+unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP LANGUAGE
 unset "${!QT_@}" "${!SDL_@}" "${!LC_@}"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# A bus address that leads nowhere: without one, libdbus would fork to autolaunch a bus, and a child forked
+# from a sanitized program that has threads can hang for good before it gets to exec.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus"
 export TMPDIR="$scratch/tmp" TEST_TMPDIR="$scratch/tmp"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 

@@ -69,16 +69,11 @@ client_through_frame() {
 # start_game PROGRAM: runs the game on the X server and sets MAIN_X, MAIN_Y, MAIN_WIDTH, MAIN_HEIGHT
 # to its window's client area on the screen, as the X server maps it.
 start_game() {
-  local main="" attempt
-  for attempt in 1 2; do
-    QT_QPA_PLATFORM=xcb "$1" > "$work/game.log" 2>&1 &
-    game_pid=$!
-    main=$(timeout 30 xdotool search --sync --onlyvisible --name "Korvanite" | head -n 1) || true
-    [ -n "$main" ] && break
-    report_stuck_start "$game_pid" "$work/game.log"
-    game_pid=
-  done
-  [ -n "$main" ] || fail "no window named Korvanite appeared"
+  QT_QPA_PLATFORM=xcb "$1" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  local main
+  main=$(timeout 30 xdotool search --sync --onlyvisible --name "Korvanite" | head -n 1) || true
+  [ -n "$main" ] || { cat "$work/game.log"; fail "no window named Korvanite appeared"; }
   eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
   echo "main window $main at $MAIN_X,$MAIN_Y, $MAIN_WIDTH x $MAIN_HEIGHT"
 }

@@ -54,10 +54,10 @@ visible_windows() {
     done | sort
 }
 
-# Waits up to SECONDS (10 unless given) until the game shows exactly these windows (one name a line, sorted).
+# Waits up to 10 s until the game shows exactly these windows (one name a line, sorted).
 shows_windows() {
-    local wanted=$1 seconds=${2:-10}
-    for _ in $(seq $((seconds * 10))); do
+    local wanted=$1
+    for _ in $(seq 100); do
         [ "$(visible_windows)" = "$wanted" ] && return 0
         sleep 0.1
     done
@@ -69,16 +69,9 @@ click() { DISPLAY=$display xdotool mousemove "$1" "$2" click 1; }
 
 # Starts the game with extra environment settings, and waits for its main window.
 start_game() {
-    local attempt
-    for attempt in 1 2; do
-        env "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
-        game_pid=$!
-        # A sanitized start on a loaded machine may take many seconds; only its end is timed.
-        shows_windows "Brannock's Korvanite puzzle" 30 && return 0
-        report_stuck_start "$game_pid" "$work/game.log"
-        game_pid=""
-    done
-    return 1
+    env "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    shows_windows "Brannock's Korvanite puzzle"
 }
 
 # Waits up to $1 seconds for the game to end and checks how it ended: "exit N" or "signal NAME".
