@@ -65,14 +65,16 @@ struct BoardKey {
     const char* text;
 };
 
-// The board's keys: the cursor's, the presses, undo and redo, with undo as often as a press.
-const std::array<BoardKey, 16> kBoardKeys = {{
+// The board's keys: the cursor's, the presses, undo and redo, with undo as often as a press; the hint
+// twice as often as a new generated picture, so that hints are also taken.
+const std::array<BoardKey, 19> kBoardKeys = {{
     {Qt::Key_Left, {}, ""},    {Qt::Key_Right, {}, ""},  {Qt::Key_Up, {}, ""},
     {Qt::Key_Down, {}, ""},    {Qt::Key_Home, {}, ""},   {Qt::Key_End, {}, ""},
     {Qt::Key_PageUp, {}, ""},  {Qt::Key_PageDown, {}, ""}, {Qt::Key_Space, {}, " "},
     {Qt::Key_Return, {}, "\r"}, {Qt::Key_X, {}, "x"},     {Qt::Key_Period, {}, "."},
     {Qt::Key_Z, Qt::ControlModifier, "\x1a"}, {Qt::Key_Z, Qt::ControlModifier, "\x1a"},
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"}, {Qt::Key_Y, Qt::ControlModifier, "\x19"},
+    {Qt::Key_H, {}, "h"},      {Qt::Key_H, {}, "h"},     {Qt::Key_N, Qt::ControlModifier, "\x0e"},
 }};
 
 const std::array<Qt::KeyboardModifiers, 5> kModifiers = {
