@@ -1,4 +1,4 @@
-// Paint box: per-row tile copies onto its surface, and the pointer capture of a left press.
+// Paint box: per-row tile copies onto its surface, the pointer capture of a left press, and strokes.
 #include "ui/PaintBox.h"
 
 #include <algorithm>
@@ -68,6 +68,20 @@ void PaintBox::setPressHandler(PressHandler onPress) { onPress_ = std::move(onPr
 
 void PaintBox::setMoveHandler(MoveHandler onMove) { onMove_ = std::move(onMove); }
 
+void PaintBox::setDragHandler(DragHandler onDrag) { onDrag_ = std::move(onDrag); }
+
+void PaintBox::setReleaseHandler(ReleaseHandler onRelease) { onRelease_ = std::move(onRelease); }
+
+void PaintBox::endLostStroke(Qt::MouseButtons held) {
+    if (strokeButton_ != Qt::NoButton && !(held & strokeButton_)) endStroke();
+}
+
+void PaintBox::endStroke() {
+    // Cleared first, so that a handler that looks again or runs the event loop sees no stroke.
+    strokeButton_ = Qt::NoButton;
+    if (onRelease_) onRelease_();
+}
+
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), surface_, event->rect());
@@ -75,16 +89,25 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    // The buttons held before this press: a press of the stroke's own button means its release was lost.
+    endLostStroke(event->buttons() & ~event->button());
     // While another button is held, Qt routes presses anywhere to this box.
     if (!rect().contains(at)) return;
     // Meant for a window that its first click closed, not for the box that came to light under it.
     if (FinishesDoubleClickOnClosedWindow(*event)) return;
     if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
+    // Started before the handler runs, so that a modal window shown from it leaves a stroke to find lost.
+    const bool strokes = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (strokes && strokeButton_ == Qt::NoButton) strokeButton_ = event->button();
     if (onPress_) onPress_(toMouseButton(event->button()), at);
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftPressedHere_ = false;
+    if (strokeButton_ != Qt::NoButton && event->button() == strokeButton_)
+        endStroke();
+    else
+        endLostStroke(event->buttons());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
@@ -93,8 +116,9 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     // button captures the pointer. The buttons test also covers a release that never
     // arrived because the press handler ran a modal window.
     const bool captured = leftPressedHere_ && (event->buttons() & Qt::LeftButton);
-    if (!rect().contains(at) && !captured) return;
-    if (onMove_) onMove_(at);
+    if (onMove_ && (rect().contains(at) || captured)) onMove_(at);
+    endLostStroke(event->buttons());
+    if (strokeButton_ != Qt::NoButton && onDrag_) onDrag_(at);
 }
 
 }  // namespace korv::ui

@@ -17,6 +17,8 @@ public:
     // `at` is in the box's own coordinates.
     using PressHandler = std::function<void(MouseButton button, QPoint at)>;
     using MoveHandler = std::function<void(QPoint at)>;
+    using DragHandler = std::function<void(QPoint at)>;
+    using ReleaseHandler = std::function<void()>;
 
     PaintBox(QWidget* parent, QRect box);
 
@@ -30,6 +32,12 @@ public:
     void setPressHandler(PressHandler onPress);
     // Moves over the box, and outside it only while the left button is held after a left press.
     void setMoveHandler(MoveHandler onMove);
+    // A stroke: every move, inside the box or not, while the left or right button that pressed on the box
+    // is held; told after the move handler. A middle press starts none, nor does a press while one runs.
+    void setDragHandler(DragHandler onDrag);
+    // Once at the end of a stroke: at the release of its button, or at the first move or press that
+    // finds the button up, as a release taken by a modal window shown from the press handler never comes.
+    void setReleaseHandler(ReleaseHandler onRelease);
 
     // Fully transparent where nothing was copied yet.
     const QImage& surface() const { return surface_; }
@@ -41,6 +49,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Ends a stroke whose button was let go where this box could not see it.
+    void endLostStroke(Qt::MouseButtons held);
+    void endStroke();
+
     QImage surface_;
     // The surface's geometry, fixed at construction; asked of the image, it would cost three library calls a copy.
     const int surfaceWidth_;
@@ -48,7 +60,10 @@ private:
     const qsizetype surfaceStride_;  // in pixels
     PressHandler onPress_;
     MoveHandler onMove_;
+    DragHandler onDrag_;
+    ReleaseHandler onRelease_;
     bool leftPressedHere_ = false;
+    Qt::MouseButton strokeButton_ = Qt::NoButton;  // none: no stroke
 };
 
 }  // namespace korv::ui

@@ -1,9 +1,11 @@
-// Paint box: exact tile copies, partial repaints, press buttons and the left-press capture.
+// Paint box: exact tile copies, partial repaints, press buttons, the left-press capture and strokes.
 #include <gtest/gtest.h>
 
 #include <QPaintEvent>
+#include <QTimer>
 
 #include "tests/ui/TestWindow.h"
+#include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 
 namespace korv::ui::test {
@@ -62,6 +64,8 @@ protected:
     void SetUp() override {
         box.setPressHandler([this](MouseButton button, QPoint at) { presses.push_back({button, at}); });
         box.setMoveHandler([this](QPoint at) { moves.push_back(at); });
+        box.setDragHandler([this](QPoint at) { drags.push_back(at); });
+        box.setReleaseHandler([this] { ++releases; });
         ASSERT_TRUE(window.showAndWait());
     }
 
@@ -72,6 +76,8 @@ protected:
     PaintBox box{&window, kBoxPlace};
     std::vector<std::pair<MouseButton, QPoint>> presses;
     std::vector<QPoint> moves;
+    std::vector<QPoint> drags;
+    int releases = 0;
 };
 
 TEST_F(PaintBoxPointer, PressReportsTheButtonAndTheBoxPoint) {
@@ -129,6 +135,68 @@ TEST_F(PaintBoxPointer, ALeftPressElsewhereWhileRightIsHeldCapturesNothing) {
     QTest::mouseRelease(window.native(), Qt::RightButton, {}, onWindow({45, 28}));
     EXPECT_EQ(presses.size(), 2u);
     EXPECT_TRUE(moves.empty());
+}
+
+struct StrokeCase {
+    const char* name;
+    Qt::MouseButton held;
+    bool strokes;
+};
+
+const StrokeCase kStrokeCases[] = {
+    {"left", Qt::LeftButton, true},
+    {"right", Qt::RightButton, true},
+    {"middle", Qt::MiddleButton, false},
+};
+
+TEST_F(PaintBoxPointer, AStrokeFollowsItsButtonInsideAndOutsideTheBoxUntilReleased) {
+    for (const StrokeCase& c : kStrokeCases) {
+        SCOPED_TRACE(c.name);
+        drags.clear();
+        releases = 0;
+        QTest::mousePress(window.native(), c.held, {}, onWindow({5, 5}));
+        QTest::mouseMove(window.native(), onWindow({9, 9}));
+        QTest::mouseMove(window.native(), onWindow({40, 25}));  // right of and below the box
+        QTest::mouseMove(window.native(), onWindow({-2, -3}));  // left of and above it
+        QTest::mouseRelease(window.native(), c.held, {}, onWindow({-2, -3}));
+        const int releasesAtRelease = releases;
+        QTest::mouseMove(window.native(), onWindow({3, 3}));
+        const std::vector<QPoint> expected =
+            c.strokes ? std::vector<QPoint>{{9, 9}, {40, 25}, {-2, -3}} : std::vector<QPoint>{};
+        EXPECT_EQ(drags, expected);
+        EXPECT_EQ(releasesAtRelease, c.strokes ? 1 : 0);
+        EXPECT_EQ(releases, releasesAtRelease);
+    }
+}
+
+TEST_F(PaintBoxPointer, ASecondButtonDuringAStrokeNeitherStartsNorEndsOne) {
+    QTest::mousePress(window.native(), Qt::LeftButton, {}, onWindow({5, 5}));
+    QTest::mousePress(window.native(), Qt::RightButton, {}, onWindow({6, 6}));
+    QTest::mouseRelease(window.native(), Qt::RightButton, {}, onWindow({6, 6}));
+    EXPECT_EQ(releases, 0);
+    QTest::mouseMove(window.native(), onWindow({45, 28}));
+    QTest::mouseRelease(window.native(), Qt::LeftButton, {}, onWindow({45, 28}));
+    EXPECT_EQ(drags, (std::vector<QPoint>{{6, 6}, {45, 28}}));
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(PaintBoxPointer, AStrokeWhoseReleaseAModalWindowTookEndsAtTheNextMove) {
+    TestWindow dialog;
+    ModalShow modal(&dialog);
+    box.setPressHandler([&](MouseButton, QPoint) {
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitForWindowExposed(&dialog)) ADD_FAILURE() << "the modal window did not show";
+            QTest::mouseRelease(dialog.native(), Qt::RightButton, {}, QPoint(5, 5));
+            dialog.close();
+        });
+        modal.exec();
+    });
+    QTest::mousePress(window.native(), Qt::RightButton, {}, onWindow({5, 5}));
+    EXPECT_EQ(releases, 0);
+    QTest::mouseMove(window.native(), onWindow({7, 7}));
+    QTest::mouseMove(window.native(), onWindow({40, 25}));
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(drags.empty());
 }
 
 }  // namespace
