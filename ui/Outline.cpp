@@ -10,6 +10,12 @@ Outline::Outline(QWidget* parent, QColor colour) : QWidget(parent), colour_(colo
     hide();
 }
 
+void Outline::setColour(QColor colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    update();
+}
+
 void Outline::paintEvent(QPaintEvent*) {
     // Filled strips rather than a pen: at a whole device pixel ratio they stay whole picture pixels wide.
     QPainter painter(this);

@@ -11,6 +11,9 @@ class Outline : public QWidget {
 public:
     Outline(QWidget* parent, QColor colour);
 
+    // Repaints only when the colour differs from the one shown.
+    void setColour(QColor colour);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,0 +1,19 @@
+// Band: one fill of the control's rectangle, blended over its parent's paint.
+#include "ui/Band.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace korv::ui {
+
+Band::Band(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Band::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), colour_);
+}
+
+}  // namespace korv::ui
