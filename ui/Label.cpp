@@ -2,9 +2,11 @@
 #include "ui/Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
 
@@ -43,9 +45,10 @@ QString prefix(const QString& text, qsizetype length) {
 Label::Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text)
     : QWidget(parent),
       text_(text),
-      colour_(style.colour),
+      styleColour_(style.colour),
       alignment_(style.alignment),
-      fitWidthToText_(style.fitWidthToText) {
+      fitWidthToText_(style.fitWidthToText),
+      inkTop_(style.inkTop) {
     setFont(FontOf(style));
     setGeometry(box);
     fitWidth();
@@ -67,13 +70,38 @@ void Label::setText(const QString& text) {
     update();
 }
 
+void Label::setLook(std::optional<QColor> colour, bool struckOut) {
+    if (colour == lookColour_ && struckOut == struckOut_) return;
+    lookColour_ = colour;
+    struckOut_ = struckOut;
+    // An empty label shows no look, and its repaint would repaint what lies below it for nothing.
+    if (!text_.isEmpty()) update();
+}
+
 void Label::paintEvent(QPaintEvent*) {
     // Most clue slots are empty, and a painter costs more than the nothing they show.
     if (text_.isEmpty()) return;
     QPainter painter(this);
-    painter.setPen(colour_.value_or(palette().color(QPalette::WindowText)));
+    painter.setPen(lookColour_ ? *lookColour_ : styleColour_.value_or(palette().color(QPalette::WindowText)));
+    // On the painter's copy: the owner may give the label another face at any time, and the line stays.
+    if (struckOut_) {
+        QFont struck = font();
+        struck.setStrikeOut(true);
+        painter.setFont(struck);
+    }
+    const QString& shown = cut_ ? visiblePart_ : text_;
     const Qt::Alignment alignment = cut_ ? (alignment_ & Qt::AlignVertical_Mask) | Qt::AlignLeft : alignment_;
-    painter.drawText(rect(), int(alignment) | Qt::TextSingleLine, cut_ ? visiblePart_ : text_);
+    if (!inkTop_) {
+        painter.drawText(rect(), int(alignment) | Qt::TextSingleLine, shown);
+        return;
+    }
+    // A whole-pixel baseline that puts the ink's top row at inkTop; a text aligned to the top has its
+    // baseline one ascent below the box's top, so the box is moved by what that leaves over.
+    const QFontMetricsF metrics(painter.font(), this);
+    const qreal baseline = *inkTop_ - std::floor(metrics.tightBoundingRect(shown).top());
+    const QRectF placed(0, baseline - metrics.ascent(), width(), height());
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    painter.drawText(placed, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, shown);
 }
 
 void Label::showEvent(QShowEvent*) { fitWidth(); }

@@ -23,6 +23,9 @@ struct LabelStyle {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool fitWidthToText = false;
     double letterSpacing = 0;  // pixels added between characters, or taken away
+    // The text's top row of ink this many pixels below the box's top, in place of the vertical alignment.
+    // Faces keep different room above their letters, so texts of two faces aligned to the top do not line up.
+    std::optional<int> inkTop = std::nullopt;
 };
 
 class Label : public QWidget {
@@ -38,6 +41,9 @@ public:
     const QString& text() const { return text_; }
     // Repaints only when the text differs from the one shown.
     void setText(const QString& text);
+    // The text's colour (none: the style's, else the palette's window-text colour) and a line through it.
+    // Repaints only when either differs from the look shown.
+    void setLook(std::optional<QColor> colour, bool struckOut);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,9 +56,12 @@ private:
     // Only the part of a cut text that reaches past the box's edge, so a paint lays out no more.
     QString visiblePart_;
     bool cut_ = false;
-    std::optional<QColor> colour_;
+    std::optional<QColor> styleColour_;
+    std::optional<QColor> lookColour_;
+    bool struckOut_ = false;
     Qt::Alignment alignment_;
     bool fitWidthToText_;
+    std::optional<int> inkTop_;
 };
 
 }  // namespace korv::ui

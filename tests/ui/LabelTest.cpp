@@ -1,6 +1,9 @@
 // Text label: font resolution, change-only repaints, fitted width and alignment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include <QFontInfo>
 
 #include "tests/ui/TestWindow.h"
@@ -67,6 +70,64 @@ TEST(Label, SameTextAgainRequestsNoRepaint) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
 }
 
+struct LookStep {
+    const char* name;
+    std::optional<QColor> colour;
+    bool struckOut;
+    bool repaints;
+};
+
+TEST(Label, ALookRepaintsOnlyWhenItChanges) {
+    const LookStep steps[] = {
+        {"as built", std::nullopt, false, false},
+        {"coloured", Qt::red, false, true},
+        {"coloured again", Qt::red, false, false},
+        {"struck", Qt::red, true, true},
+        {"other colour", Qt::green, true, true},
+        {"style colour", std::nullopt, true, true},
+        {"plain", std::nullopt, false, true},
+    };
+    TestWindow window;
+    Label label(&window, QRect(2, 2, 10, 12), {.families = {"Arial"}}, "12");
+    ASSERT_TRUE(window.showAndWait());
+    PaintCounter counter;
+    label.installEventFilter(&counter);
+    for (const LookStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        counter.paints = 0;
+        label.setLook(step.colour, step.struckOut);
+        if (step.repaints) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+        } else {
+            QTest::qWait(50);
+            EXPECT_EQ(counter.paints, 0);
+        }
+    }
+}
+
+TEST(Label, ALookColoursTheTextAndStrikesALineThroughIt) {
+    TestWindow window(QSize(40, 20));
+    Label label(&window, QRect(2, 2, 30, 14), {.families = {"Arial"}, .pixelSize = 12, .colour = Qt::white}, "12");
+    ASSERT_TRUE(window.showAndWait());
+    const QImage plain = window.grabbed();
+    label.setLook(QColor(Qt::red), true);
+    const QImage struck = window.grabbed();
+
+    int added = 0;
+    int reddest = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb pixel = struck.pixel(x, y);
+            if (plain.pixel(x, y) == kBackground && pixel != kBackground) ++added;
+            reddest = std::max(reddest, qRed(pixel) - qGreen(pixel));
+        }
+    EXPECT_GT(added, 3) << "the line runs where the digits leave the background";
+    EXPECT_GT(reddest, 150) << "the text is drawn in the look's colour";
+
+    label.setLook(std::nullopt, false);
+    EXPECT_EQ(window.grabbed(), plain) << "the style's look again";
+}
+
 TEST(Label, FittedWidthFollowsTheTextFromAFixedLeftEdge) {
     TestWindow window(QSize(200, 30));
     const LabelStyle title{.families = {"MS Sans Serif"}, .pixelSize = 13, .bold = true, .colour = Qt::white,
@@ -101,6 +162,34 @@ TEST(Label, CentredAtTopOfAFixedBox) {
     EXPECT_EQ(label.size(), QSize(20, 26));
     EXPECT_NEAR(ink.center().x(), label.geometry().center().x(), 1);
     EXPECT_LE(ink.bottom(), label.y() + 11);
+}
+
+struct InkTopCase {
+    const char* family;
+    int pixelSize;
+    const char* text;
+};
+
+// Faces of very different ascents and sizes all start at the row asked for.
+TEST(Label, InkTopPutsTheTextsFirstRowOfInkWhereAskedInAnyFace) {
+    const InkTopCase cases[] = {
+        {"Arial", 9, "4"},
+        {"Nimbus Sans Narrow", 9, "13"},
+        {"MS Serif", 14, "20"},
+        {"Nimbus Sans Narrow", 14, "7"},
+    };
+    for (const InkTopCase& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.pixelSize));
+        TestWindow window(QSize(40, 30));
+        const LabelStyle style{.families = {c.family}, .pixelSize = c.pixelSize, .colour = Qt::white,
+                               .alignment = Qt::AlignHCenter | Qt::AlignTop, .inkTop = 3};
+        Label label(&window, QRect(4, 5, 30, 22), style, c.text);
+        ASSERT_TRUE(window.showAndWait());
+        const QRect ink = inkBox(window.grabbed());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_EQ(ink.top(), label.y() + 3);
+        EXPECT_NEAR(ink.center().x(), label.geometry().center().x(), 1) << "aligned across as before";
+    }
 }
 
 }  // namespace
