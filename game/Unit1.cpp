@@ -91,14 +91,19 @@ Button BoardButton(ui::MouseButton button) {
     return Button::Middle;
 }
 
-const ui::LabelStyle kClueStyle{
-    .families = {QStringLiteral("Arial")}, .pixelSize = 9, .alignment = Qt::AlignHCenter | Qt::AlignTop};
+// The digits' top two rows below the box's top, in either face: the narrow face keeps more room above its
+// digits, and aligned to the top its clues would stand a row lower than their neighbours.
+const ui::LabelStyle kClueStyle{.families = {QStringLiteral("Arial")},
+                                .pixelSize = 9,
+                                .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                                .inkTop = 2};
 // Two digits of the clue face fill the 10-pixel box edge to edge and run into the next clue ("1310"); a
 // narrow face, a little tighter still, leaves a blank column at each edge and one between the digits.
 const ui::LabelStyle kTwoDigitClueStyle{.families = {QStringLiteral("Nimbus Sans Narrow")},
                                         .pixelSize = 9,
                                         .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                        .letterSpacing = -0.5};
+                                        .letterSpacing = -0.5,
+                                        .inkTop = 2};
 
 ui::Label* ClueLabel(QWidget* window, const char* family, int line, int slot, QRect box) {
     auto* label = new ui::Label(window, box, kClueStyle);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -454,6 +456,29 @@ TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
                 EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
             }
     EXPECT_GT(twoDigitClues, 1);
+}
+
+// Faces keep different room above their digits: the clues of both faces must still start on one row.
+TEST_F(MainWindow, OneAndTwoDigitCluesStartOnTheSameRowOfTheirBoxes) {
+    ShowMain();
+    Paint("Quill parade");
+    const QImage shot = Grab(puzzlemain.get());
+    // The first row with ink of each clue, from its box's top, by the number of digits.
+    std::map<qsizetype, std::set<int>> firstInkRows;
+    for (const Tpuzzlemain::ClueLabels* family : {&puzzlemain->bov, &puzzlemain->zyk})
+        for (const auto& line : *family)
+            for (const ui::Label* label : line) {
+                if (label->text().isEmpty()) continue;
+                const QRect box = label->geometry();
+                int row = 0;
+                while (row < box.height() &&
+                       PixelsOverBackground(shot, QRect(box.left(), box.top() + row, box.width(), 1)) == 0)
+                    ++row;
+                firstInkRows[label->text().size()].insert(row);
+            }
+    ASSERT_EQ(firstInkRows.size(), 2u) << "one- and two-digit clues both shown";
+    EXPECT_EQ(firstInkRows[1].size(), 1u);
+    EXPECT_EQ(firstInkRows[2], firstInkRows[1]);
 }
 
 TEST_F(MainWindow, QuitAsksForItsCueOnlyWithSoundOn) {
