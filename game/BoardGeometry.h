@@ -19,11 +19,6 @@ inline constexpr int kCellsPerDarkLine = 5;
 // Client x of `zyk0` and client y of `bov0`: the dark strips left of and above the board.
 inline constexpr int kGuideBarStrip = kBoardOrigin - 2;
 
-struct Cell {
-    int column;
-    int row;
-};
-
 // The first pixel of tile `line` (a column or a row), counted from the board's own corner.
 constexpr int TileOffset(int line) { return kCellPitch * line; }
 // The same in client pixels.
@@ -46,6 +41,8 @@ constexpr std::optional<Cell> CellFromClient(int clientX, int clientY) {
 struct GuideBarPositions {
     int zyk0Top;
     int bov0Left;
+
+    bool operator==(const GuideBarPositions&) const = default;
 };
 
 // Where the keyboard's cursor puts the bars: beside its row and above its column.

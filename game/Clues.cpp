@@ -1,4 +1,4 @@
-// Clue computation by walking each line from the board's edge outward.
+// Clue computation: each line's runs from the picture, and the label tables read from the board's edge outward.
 #include "game/Clues.h"
 
 #include <algorithm>
@@ -8,26 +8,30 @@
 namespace korv {
 namespace {
 
-// `cellOfStep` gives the index into `solution` of the n-th cell of the walk (n = 0 is next to the board).
-template <typename CellOfStep>
-void FillLine(const GameState& game, std::array<std::int32_t, kCellCount>& clues, int line, CellOfStep cellOfStep) {
-    const LineRuns runs = RunsAlong(kBoardSide, [&](int step) {
-        return game.solution[static_cast<std::size_t>(cellOfStep(step))] == 1;
-    });
-    const auto first = clues.begin() + line * kBoardSide;
-    std::copy(runs.lengths.begin(), runs.lengths.begin() + runs.count, first);
+// The label table keeps a line's runs from the board outward: the last run of the line in slot 0.
+void FillLabelLine(std::array<std::int32_t, kCellCount>& table, int line, const LineRuns& runs) {
+    const auto first = table.begin() + line * kBoardSide;
+    std::reverse_copy(runs.lengths.begin(), runs.lengths.begin() + runs.count, first);
+}
+
+bool FilledAt(const GameState& game, int column, int row) {
+    return game.solution[static_cast<std::size_t>(CellIndex(column, row))] == 1;
 }
 
 }  // namespace
 
 void ComputeClues(GameState& game) {
-    constexpr int last = kBoardSide - 1;
+    for (int line = 0; line < kBoardSide; ++line) {
+        const auto at = static_cast<std::size_t>(line);
+        game.clues.columns[at] = RunsAlong(kBoardSide, [&](int row) { return FilledAt(game, line, row); });
+        game.clues.rows[at] = RunsAlong(kBoardSide, [&](int column) { return FilledAt(game, column, line); });
+    }
     game.columnClues.fill(0);
-    for (int column = 0; column < kBoardSide; ++column)
-        FillLine(game, game.columnClues, column, [column](int step) { return CellIndex(column, last - step); });
     game.rowClues.fill(0);
-    for (int row = 0; row < kBoardSide; ++row)
-        FillLine(game, game.rowClues, row, [row](int step) { return CellIndex(last - step, row); });
+    for (int line = 0; line < kBoardSide; ++line) {
+        FillLabelLine(game.columnClues, line, game.clues.columns[static_cast<std::size_t>(line)]);
+        FillLabelLine(game.rowClues, line, game.clues.rows[static_cast<std::size_t>(line)]);
+    }
 }
 
 std::int32_t LabelClue(const GameState& game, ClueFamily family, int lineNumber, int slotNumber) {

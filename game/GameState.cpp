@@ -4,15 +4,10 @@
 #include <algorithm>
 
 #include "game/Catalogue.h"
+#include "game/Clues.h"
 #include "game/PictureGenerator.h"
 
 namespace korv {
-
-void GameState::ResetCounters() {
-    correctMarks = 0;
-    wrongMarks = 0;
-    targetMarks = 0;
-}
 
 void GameState::LoadSolution(std::string_view title) {
     for (const PuzzleEntry& entry : PuzzleCatalogue)
@@ -20,10 +15,26 @@ void GameState::LoadSolution(std::string_view title) {
     if (const std::optional<int> number = GeneratedPictureNumber(title)) solution = GeneratePicture(*number);
 }
 
-void GameState::ClearBoard() { board.fill(Empty); }
-
 void GameState::CountTargetMarks() {
     targetMarks = static_cast<std::int32_t>(std::count(solution.begin(), solution.end(), 1));
+}
+
+bool StartsNewGame(const GameState& game, std::string_view chosen) {
+    return !game.puzzleStarted || game.currentPuzzle != chosen;
+}
+
+void StartPuzzle(GameState& game, std::string_view title) {
+    // Assigned, not swapped: the title keeps the room reserved for it, so a new game allocates nothing.
+    game.currentPuzzle.assign(title);
+    game.correctMarks = 0;
+    game.wrongMarks = 0;
+    game.LoadSolution(title);
+    ComputeClues(game);
+    game.board.fill(Empty);
+    game.CountTargetMarks();
+    game.history.Clear();
+    game.stroke.reset();
+    game.puzzleStarted = true;
 }
 
 GameState& Game() {

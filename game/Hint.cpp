@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <span>
 
-#include "game/Clues.h"
 #include "game/LineSolver.h"
 
 namespace korv {
@@ -31,12 +30,11 @@ std::optional<Hint> FindContradiction(const GameState& game) {
     return std::nullopt;
 }
 
-// The line whose i-th cell is cellOf(i): its clues from the picture, its cells from the board.
+// The line whose i-th cell is cellOf(i): its clues, and its cells from the board.
 template <typename CellOf>
-std::optional<Hint> DeduceAlong(const GameState& game, LineSolver& solver, CellOf cellOf) {
+std::optional<Hint> DeduceAlong(const GameState& game, const LineRuns& runs, LineSolver& solver, CellOf cellOf) {
     std::array<CellState, kBoardSide> cells{};
     for (int i = 0; i < kBoardSide; ++i) cells[static_cast<std::size_t>(i)] = MarkOf(game, cellOf(i));
-    const LineRuns runs = RunsAlong(kBoardSide, [&](int i) { return Filled(game, cellOf(i)); });
     const std::array<CellState, kBoardSide> marked = cells;
     // The marks agree with the picture, which is one arrangement of the runs: the line always fits.
     solver.Solve(runs, cells);
@@ -53,13 +51,20 @@ std::optional<Hint> FindHint(const GameState& game) {
     if (PictureComplete(game)) return std::nullopt;
     if (const std::optional<Hint> wrong = FindContradiction(game)) return wrong;
     LineSolver solver;
-    for (int row = 0; row < kBoardSide; ++row)
-        if (const auto hint = DeduceAlong(game, solver, [row](int column) { return Cell{column, row}; })) return hint;
-    for (int column = 0; column < kBoardSide; ++column)
-        if (const auto hint = DeduceAlong(game, solver, [column](int row) { return Cell{column, row}; })) return hint;
+    for (int row = 0; row < kBoardSide; ++row) {
+        const LineRuns& runs = game.clues.rows[static_cast<std::size_t>(row)];
+        if (const auto hint = DeduceAlong(game, runs, solver, [row](int column) { return Cell{column, row}; }))
+            return hint;
+    }
+    for (int column = 0; column < kBoardSide; ++column) {
+        const LineRuns& runs = game.clues.columns[static_cast<std::size_t>(column)];
+        if (const auto hint = DeduceAlong(game, runs, solver, [column](int row) { return Cell{column, row}; }))
+            return hint;
+    }
     return std::nullopt;
 }
 
+// The right button both dots an unmarked cell and takes a wrong dot away; the left one both fills and clears.
 void ApplyHint(GameState& game, const Hint& hint, PressEffects& effects) {
     PressCell(game, hint.decided == Full ? Button::Left : Button::Right, hint.cell, effects);
 }

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "game/BoardGeometry.h"
 #include "game/GameState.h"
 #include "game/Marking.h"
 
@@ -14,7 +13,7 @@ enum class HintKind { Contradiction, Deduction };
 struct Hint {
     HintKind kind;
     Cell cell;
-    // For a deduction, what the cell's line decides: Full or Dot.
+    // For a deduction, what the cell's line decides: Full or Dot; for a contradiction, the wrong mark.
     CellState decided;
 };
 
@@ -23,7 +22,8 @@ struct Hint {
 // board's marks count as they show: filled as filled, dots as blank. Allocates nothing.
 std::optional<Hint> FindHint(const GameState& game);
 
-// Marks a deduction's cell as decided, as the press that puts that mark on an unmarked cell would.
+// Marks a deduction's cell as decided, as the press that puts that mark on an unmarked cell would; takes a
+// contradiction's wrong mark back, as the press that clears it would.
 void ApplyHint(GameState& game, const Hint& hint, PressEffects& effects);
 
 }  // namespace korv

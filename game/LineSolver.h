@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <span>
 
-#include "game/Clues.h"
-#include "game/GameState.h"
+#include "game/Board.h"
+#include "game/PictureClues.h"
 
 namespace korv {
 

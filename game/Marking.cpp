@@ -26,17 +26,23 @@ MarkTransition RightPress(CellState before, std::int32_t solutionValue) {
 
 std::size_t IndexOf(Cell cell) { return static_cast<std::size_t>(CellIndex(cell.column, cell.row)); }
 
-// Presses, undos and redos alike: the cue, the cell, its tile, the counters, then the win test.
-void Apply(GameState& game, Cell cell, const MarkTransition& change, PressEffects& effects) {
+void RequestCue(const GameState& game, const MarkTransition& change, PressEffects& effects) {
     if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
+}
+
+void ChangeCell(GameState& game, Cell cell, const MarkTransition& change, PressEffects& effects) {
     game.board[IndexOf(cell)] = change.after;
     if (change.tileDrawn) effects.showTile(cell.column, cell.row, *change.tileDrawn);
     game.correctMarks += change.correctDelta;
     game.wrongMarks += change.wrongDelta;
-    if (PictureComplete(game)) {
-        if (game.soundOn) effects.requestCue(kWinCue);
-        effects.showWinWindow();
-    }
+}
+
+void WinTest(GameState& game, PressEffects& effects) {
+    if (!PictureComplete(game)) return;
+    if (game.soundOn) effects.requestCue(kWinCue);
+    // The win window takes the pointer: no move of this stroke is still to come.
+    game.stroke.reset();
+    effects.showWinWindow();
 }
 
 Cell CellOf(const MoveStep& step) { return {step.column, step.row}; }
@@ -44,6 +50,12 @@ Cell CellOf(const MoveStep& step) { return {step.column, step.row}; }
 MarkTransition Replayed(const GameState& game, const MoveStep& step) {
     const auto before = static_cast<CellState>(step.before);
     return TransitionFor(step.button, before, game.solution[IndexOf(CellOf(step))]);
+}
+
+MarkTransition Reversed(const GameState& game, const MoveStep& step) {
+    const MarkTransition press = Replayed(game, step);
+    const auto before = static_cast<CellState>(step.before);
+    return {before, before, -press.correctDelta, -press.wrongDelta, press.cue};
 }
 
 }  // namespace
@@ -64,33 +76,45 @@ bool PictureComplete(const GameState& game) {
     return game.correctMarks == game.targetMarks && game.wrongMarks < 1;
 }
 
-void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects) {
-    const std::optional<Cell> cell = CellFromClient(clientX, clientY);
-    if (!cell) return;
-    PressCell(game, button, *cell, effects);
-}
-
-void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects) {
+void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects, HistoryStep step) {
     const CellState before = game.board[IndexOf(cell)];
     const MarkTransition change = TransitionFor(button, before, game.solution[IndexOf(cell)]);
     // Recorded first: a winning press shows the win window before it returns.
     if (change.after != before)
         game.history.Record({static_cast<std::int8_t>(cell.column), static_cast<std::int8_t>(cell.row),
-                             static_cast<std::int8_t>(before), button});
-    Apply(game, cell, change, effects);
+                             static_cast<std::int8_t>(before), button, step == HistoryStep::JoinsStroke});
+    RequestCue(game, change, effects);
+    ChangeCell(game, cell, change, effects);
+    WinTest(game, effects);
 }
 
+// A stroke's cells are taken back latest first, down to the step that began it.
 void Undo(GameState& game, PressEffects& effects) {
-    const std::optional<MoveStep> step = game.history.TakeBack();
+    game.stroke.reset();
+    std::optional<MoveStep> step = game.history.TakeBack();
     if (!step) return;
-    const MarkTransition press = Replayed(game, *step);
-    const auto before = static_cast<CellState>(step->before);
-    Apply(game, CellOf(*step), {before, before, -press.correctDelta, -press.wrongDelta, press.cue}, effects);
+    RequestCue(game, Reversed(game, *step), effects);
+    for (;;) {
+        ChangeCell(game, CellOf(*step), Reversed(game, *step), effects);
+        if (!step->joinsPrevious) break;
+        step = game.history.TakeBack();
+        // The ring forgot the stroke's first steps.
+        if (!step) break;
+    }
+    WinTest(game, effects);
 }
 
 void Redo(GameState& game, PressEffects& effects) {
-    const std::optional<MoveStep> step = game.history.DoAgain();
-    if (step) Apply(game, CellOf(*step), Replayed(game, *step), effects);
+    game.stroke.reset();
+    std::optional<MoveStep> step = game.history.DoAgain();
+    if (!step) return;
+    RequestCue(game, Replayed(game, *step), effects);
+    ChangeCell(game, CellOf(*step), Replayed(game, *step), effects);
+    while (game.history.NextJoinsStroke()) {
+        step = game.history.DoAgain();
+        ChangeCell(game, CellOf(*step), Replayed(game, *step), effects);
+    }
+    WinTest(game, effects);
 }
 
 }  // namespace korv

@@ -38,16 +38,20 @@ protected:
 // Decided from the counters alone, without scanning the board.
 bool PictureComplete(const GameState& game);
 
-// A press off the grid is ignored altogether: no cue, no change, no win test. Every other press, a middle
-// one included, ends with the win test, so a finished board shows the win window again.
-void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects);
-// The same on a cell known to be on the grid, however it was found (the keys' cursor, a hint). A press that changes
-// the cell is recorded in the game's history, and the steps taken back before it are forgotten.
-void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects);
+// Every press, a middle one included, ends with the win test, so a finished board shows the win window again.
 
-// Undo takes back the latest press still in effect, redo does again the one taken back last, each with the
-// cue of that press, the cell drawn, the counters restored and the win test, as the press itself had them.
-// With nothing to take back, or nothing to do again, nothing happens at all.
+// Whether the change of a press begins a step of the history of its own or joins the stroke of the step before.
+enum class HistoryStep { New, JoinsStroke };
+
+// The same on a cell known to be on the grid, however it was found (the keys' cursor, a hint, a stroke). A
+// press that changes the cell is recorded in the game's history, and the steps taken back before it are
+// forgotten. A press that finishes the picture ends any stroke before the win window opens.
+void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects, HistoryStep step = HistoryStep::New);
+
+// Undo takes back the latest step still in effect, redo does again the one taken back last: a single press,
+// or every cell of a stroke at once. Each plays the cue of its press once, draws its cells, restores the
+// counters and runs the win test once, as the press itself had them. With nothing to take back, or nothing
+// to do again, nothing happens at all. Either ends a stroke still open.
 void Undo(GameState& game, PressEffects& effects);
 void Redo(GameState& game, PressEffects& effects);
 

@@ -29,4 +29,8 @@ std::optional<MoveStep> MoveHistory::DoAgain() {
     return at(inEffect_++);
 }
 
+bool MoveHistory::NextJoinsStroke() const {
+    return inEffect_ < held_ && steps_[Slot(oldest_, inEffect_)].joinsPrevious;
+}
+
 }  // namespace korv

@@ -19,6 +19,8 @@ struct MoveStep {
     std::int8_t row;
     std::int8_t before;  // the cell's state before the press
     Button button;
+    // Part of the same stroke as the step before it: undone and done again with it.
+    bool joinsPrevious = false;
 };
 
 // A ring of fixed size: recording, undoing and redoing allocate nothing.
@@ -32,11 +34,17 @@ public:
     // The step taken back last, which is from now on in effect again.
     std::optional<MoveStep> DoAgain();
 
+    // Whether the step that DoAgain would give next belongs to the stroke of the one it gave last.
+    bool NextJoinsStroke() const;
+
     int inEffect() const { return inEffect_; }
     int takenBack() const { return held_ - inEffect_; }
 
 private:
-    MoveStep& at(int fromOldest) { return steps_[static_cast<std::size_t>((oldest_ + fromOldest) % kHistoryCapacity)]; }
+    static std::size_t Slot(int oldest, int fromOldest) {
+        return static_cast<std::size_t>((oldest + fromOldest) % kHistoryCapacity);
+    }
+    MoveStep& at(int fromOldest) { return steps_[Slot(oldest_, fromOldest)]; }
 
     std::array<MoveStep, kHistoryCapacity> steps_{};
     int oldest_ = 0;

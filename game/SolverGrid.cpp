@@ -1,21 +1,7 @@
-// Clue lines of pictures: by the core's run walk, or read back from the game's clue tables.
+// Clue lines of pictures: by the core's run walk, or as the game works them out.
 #include "game/SolverGrid.h"
 
-#include <algorithm>
-
 namespace korv {
-namespace {
-
-LineRuns LineOfTable(const std::array<std::int32_t, kCellCount>& table, int line) {
-    LineRuns runs;
-    const auto first = table.begin() + line * kBoardSide;
-    runs.count = static_cast<int>(std::find(first, first + kMostRuns, 0) - first);
-    std::reverse_copy(first, first + runs.count, runs.lengths.begin());
-    return runs;
-}
-
-}  // namespace
-
 int Grid::Undecided() const {
     int undecided = 0;
     for (int column = 0; column < width; ++column)
@@ -42,12 +28,7 @@ PictureClues GameCluesOf(const BuiltInPicture& picture) {
     GameState game;
     game.solution = picture;
     ComputeClues(game);
-    PictureClues clues{kBoardSide, kBoardSide};
-    for (int line = 0; line < kBoardSide; ++line) {
-        clues.rows[static_cast<std::size_t>(line)] = LineOfTable(game.rowClues, line);
-        clues.columns[static_cast<std::size_t>(line)] = LineOfTable(game.columnClues, line);
-    }
-    return clues;
+    return game.clues;
 }
 
 }  // namespace korv

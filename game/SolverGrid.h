@@ -8,6 +8,7 @@
 #include "game/BuiltInPictures.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
+#include "game/PictureClues.h"
 
 namespace korv {
 
@@ -26,17 +27,9 @@ struct Grid {
     bool operator==(const Grid&) const = default;
 };
 
-struct PictureClues {
-    int width = 0;
-    int height = 0;
-    std::array<LineRuns, kBoardSide> rows{};     // top to bottom, each left to right
-    std::array<LineRuns, kBoardSide> columns{};  // left to right, each top to bottom
-};
-
 LineRuns RunsOf(std::span<const CellState> line);
 PictureClues CluesOf(const Grid& picture);
-// Through the game's own ComputeClues, so that a check covers the numbers players see; the game keeps
-// each line's runs from the board's edge outward, and these come back in line order.
+// Through the game's own ComputeClues, so that a check covers the numbers players see.
 PictureClues GameCluesOf(const BuiltInPicture& picture);
 
 }  // namespace korv

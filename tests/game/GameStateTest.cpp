@@ -9,6 +9,7 @@
 
 #include "game/Catalogue.h"
 #include "game/PictureGenerator.h"
+#include "game/SolverGrid.h"
 
 namespace korv {
 namespace {
@@ -17,18 +18,6 @@ TEST(CellIndex, IsColumnMajor) {
     EXPECT_EQ(CellIndex(3, 5), 65);
     EXPECT_EQ(CellIndex(19, 0), 380);
     EXPECT_EQ(CellIndex(19, 1), 381);
-}
-
-TEST(GameState, StartsWithNoGame) {
-    const GameState game;
-    EXPECT_TRUE(std::all_of(game.board.begin(), game.board.end(), [](CellState cell) { return cell == Empty; }));
-    EXPECT_TRUE(std::all_of(game.solution.begin(), game.solution.end(), [](std::int32_t v) { return v == 0; }));
-    EXPECT_EQ(game.correctMarks, 0);
-    EXPECT_EQ(game.wrongMarks, 0);
-    EXPECT_EQ(game.targetMarks, 0);
-    EXPECT_FALSE(game.puzzleStarted);
-    EXPECT_FALSE(game.soundOn);
-    EXPECT_TRUE(game.currentPuzzle.empty());
 }
 
 TEST(PuzzleCatalogue, OffersTheTwoPicturesInOrder) {
@@ -64,25 +53,6 @@ TEST(LoadSolution, TitlesThatDifferByAByteChangeNothing) {
         played.LoadSolution(title);
         EXPECT_EQ(played.solution, kHarrowFieldPicture) << '"' << title << '"';
     }
-}
-
-TEST(LoadSolution, UnmatchedTitleReplaysThePreviousPicture) {
-    GameState game;
-    const auto newGame = [&game](std::string_view title) {
-        game.ResetCounters();
-        game.LoadSolution(title);
-        game.ClearBoard();
-        game.CountTargetMarks();
-    };
-    newGame("Harrow field");
-    const auto target = game.targetMarks;
-    game.board[7] = Full;
-    game.correctMarks = 1;
-    newGame("Typed text");
-    EXPECT_EQ(game.solution, kHarrowFieldPicture);
-    EXPECT_EQ(game.targetMarks, target);
-    EXPECT_EQ(game.board[7], Empty);
-    EXPECT_EQ(game.correctMarks, 0);
 }
 
 TEST(LoadSolution, GeneratedTitlesNameTheirNumbersPicture) {
@@ -127,30 +97,42 @@ TEST(CountTargetMarks, CountsCellsExactlyOne) {
     EXPECT_EQ(game.targetMarks, 3);
 }
 
-TEST(ClearBoard, EmptiesEveryCellAndKeepsTheCounters) {
+// The paint's rule with the titles a chooser holds in turn: the first game, an unchanged title, a typed title
+// that matches nothing, an emptied chooser, and titles chosen after it.
+TEST(StartPuzzle, EveryTitleThatDiffersStartsAGameAndUnknownOnesReplayThePicture) {
+    struct Step {
+        std::string_view chosen;
+        bool startsGame;
+        const BuiltInPicture* picture;  // the solution after the paint
+    };
+    const Step steps[] = {
+        {"Harrow field", true, &kHarrowFieldPicture},  {"Harrow field", false, &kHarrowFieldPicture},
+        {"Typed text", true, &kHarrowFieldPicture},    {"", true, &kHarrowFieldPicture},
+        {"", false, &kHarrowFieldPicture},             {"Quill parade", true, &kQuillParadePicture},
+        {"", true, &kQuillParadePicture},              {"Harrow field", true, &kHarrowFieldPicture},
+    };
     GameState game;
-    game.board[0] = Full;
-    game.board[CellIndex(10, 3)] = Dot;
-    game.board[CellIndex(19, 19)] = Full;
-    game.correctMarks = 1;
-    game.wrongMarks = 1;
-    game.targetMarks = 5;
-    game.ClearBoard();
-    EXPECT_TRUE(std::all_of(game.board.begin(), game.board.end(), [](CellState cell) { return cell == Empty; }));
-    EXPECT_EQ(game.correctMarks, 1);
-    EXPECT_EQ(game.wrongMarks, 1);
-    EXPECT_EQ(game.targetMarks, 5);
-}
-
-TEST(ResetCounters, ZeroesAllThree) {
-    GameState game;
-    game.correctMarks = 3;
-    game.wrongMarks = 2;
-    game.targetMarks = 8;
-    game.ResetCounters();
-    EXPECT_EQ(game.correctMarks, 0);
-    EXPECT_EQ(game.wrongMarks, 0);
-    EXPECT_EQ(game.targetMarks, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string("chosen \"") + std::string(step.chosen) + '"');
+        game.board[7] = Full;
+        game.correctMarks = 1;
+        game.history.Record({0, 7, Empty, Button::Left});
+        ASSERT_EQ(StartsNewGame(game, step.chosen), step.startsGame);
+        if (step.startsGame) StartPuzzle(game, step.chosen);
+        EXPECT_EQ(game.currentPuzzle, step.chosen);
+        EXPECT_EQ(game.solution, *step.picture);
+        if (!step.startsGame) continue;
+        EXPECT_TRUE(game.puzzleStarted);
+        EXPECT_EQ(game.board[7], Empty);
+        EXPECT_EQ(game.correctMarks, 0);
+        EXPECT_EQ(game.targetMarks, std::count(step.picture->begin(), step.picture->end(), 1));
+        EXPECT_EQ(game.history.inEffect(), 0);
+        Grid picture;
+        for (int i = 0; i < kCellCount; ++i)
+            picture.cells[std::size_t(i)] = (*step.picture)[std::size_t(i)] == 1 ? Full : Dot;
+        EXPECT_EQ(game.clues.rows, CluesOf(picture).rows);
+        EXPECT_EQ(game.clues.columns, CluesOf(picture).columns);
+    }
 }
 
 }  // namespace

@@ -8,27 +8,22 @@
 #include <vector>
 
 #include "game/Catalogue.h"
+#include "game/Clues.h"
 #include "game/PictureGenerator.h"
+#include "tests/game/RecordingEffects.h"
 
 namespace korv {
 namespace {
 
-class RecordingEffects final : public PressEffects {
-public:
-    void requestCue(const char* name) override { cues.emplace_back(name); }
-    void showTile(int, int, CellState state) override { tiles.push_back(state); }
-    void showWinWindow() override { ++winWindows; }
-
-    std::vector<std::string> cues;
-    std::vector<CellState> tiles;
-    int winWindows = 0;
-};
+using test::Events;
+using test::RecordingEffects;
 
 std::size_t At(Cell cell) { return static_cast<std::size_t>(CellIndex(cell.column, cell.row)); }
 
 GameState NewGame(const BuiltInPicture& picture) {
     GameState game;
     game.solution = picture;
+    ComputeClues(game);
     game.CountTargetMarks();
     game.soundOn = true;
     return game;
@@ -118,22 +113,50 @@ TEST(ApplyHint, MarksThroughThePressPathAndHintsAloneFinishEveryPicture) {
             ASSERT_EQ(hint->kind, HintKind::Deduction) << name;
             ASSERT_EQ(game.board[At(hint->cell)], Empty) << name;
             ASSERT_EQ(hint->decided, picture[At(hint->cell)] == 1 ? Full : Dot) << name;
-            effects.cues.clear();
-            effects.tiles.clear();
+            effects.events.clear();
             const int correct = game.correctMarks;
             ApplyHint(game, *hint, effects);
             ++hints;
             EXPECT_EQ(game.board[At(hint->cell)], hint->decided) << name;
-            ASSERT_EQ(effects.tiles, std::vector<CellState>{hint->decided}) << name;
-            ASSERT_FALSE(effects.cues.empty()) << name;
-            EXPECT_EQ(effects.cues.front(), hint->decided == Full ? "snd01" : "snd02") << name;
+            const Events press = {hint->decided == Full ? "cue snd01" : "cue snd02",
+                                  "draw " + std::to_string(hint->cell.column) + " " + std::to_string(hint->cell.row) +
+                                      " " + std::to_string(hint->decided)};
+            ASSERT_GE(effects.events.size(), 2u) << name;
+            EXPECT_EQ(Events(effects.events.begin(), effects.events.begin() + 2), press) << name;
             EXPECT_EQ(game.correctMarks, correct + (hint->decided == Full ? 1 : 0)) << name;
             ASSERT_LE(hints, kCellCount) << name;
         }
         EXPECT_TRUE(PictureComplete(game)) << name << " after " << hints << " hints";
         EXPECT_EQ(game.wrongMarks, 0) << name;
-        EXPECT_EQ(effects.winWindows, 1) << name;
-        EXPECT_EQ(effects.cues.back(), "snd07") << name;
+        EXPECT_EQ(effects.wins, 1) << name;
+        EXPECT_EQ(Events(effects.events.end() - 2, effects.events.end()), (Events{"cue snd07", "win"})) << name;
+    }
+}
+
+TEST(ApplyHint, TakesAWrongMarkBackByThePressThatClearsIt) {
+    struct Case {
+        const char* name;
+        Cell cell;
+        CellState wrong;
+        Events press;
+    };
+    const Case cases[] = {
+        {"a fill on a blank cell: the left press clears it", {3, 1}, Full, {"cue snd01", "draw 3 1 0"}},
+        {"a dot on a filled cell: the right press takes it away", {7, 0}, Dot, {"cue snd02", "draw 7 0 0"}},
+    };
+    for (const Case& c : cases) {
+        GameState game = NewGame(TopRowAndCorner());
+        RecordingEffects marking;
+        PressCell(game, c.wrong == Full ? Button::Left : Button::Right, c.cell, marking);
+        const std::optional<Hint> hint = FindHint(game);
+        ASSERT_TRUE(hint.has_value()) << c.name;
+        ASSERT_EQ(hint->kind, HintKind::Contradiction) << c.name;
+        RecordingEffects effects;
+        ApplyHint(game, *hint, effects);
+        EXPECT_EQ(effects.events, c.press) << c.name;
+        EXPECT_EQ(game.board[At(c.cell)], Empty) << c.name;
+        EXPECT_EQ(game.wrongMarks, 0) << c.name;
+        EXPECT_EQ(game.history.inEffect(), 2) << c.name << ": the hint's press is a step of its own";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Catalogue.h"
+#include "game/Stroke.h"
 #include "tests/game/RecordingEffects.h"
 
 namespace korv {
@@ -175,14 +176,6 @@ TEST(Press, OffTheGridDoesNothingAtAll) {
     EXPECT_EQ(effects.events, (Events{"cue snd07", "win"}));
 }
 
-class CountingEffects final : public PressEffects {
-public:
-    void requestCue(const char*) override {}
-    void showTile(int, int, CellState) override {}
-    void showWinWindow() override { ++wins; }
-    int wins = 0;
-};
-
 TEST(Press, CountersMatchTheBoardOverRandomPlay) {
     std::mt19937 random(20240615);
     std::uniform_int_distribution<int> client(60, 340);
@@ -190,13 +183,10 @@ TEST(Press, CountersMatchTheBoardOverRandomPlay) {
     std::uniform_int_distribution<int> titleOf(0, 2);
     const std::string_view titles[] = {kPuzzleTitles[0], kPuzzleTitles[1], "no such puzzle"};
     GameState game;
-    CountingEffects effects;
+    RecordingEffects effects(false);
     for (int press = 0; press < 40000; ++press) {
         if (press % 2000 == 0) {
-            game.ResetCounters();
-            game.LoadSolution(titles[titleOf(random)]);
-            game.ClearBoard();
-            game.CountTargetMarks();
+            StartPuzzle(game, titles[titleOf(random)]);
             game.soundOn = press % 4000 == 0;
         }
         const int x = client(random), y = client(random);

@@ -1,11 +1,14 @@
-// Checks that play allocates nothing: presses, undo and redo, clues, stored text decoding, scroller and animation
+// Checks that play allocates nothing: presses, strokes, undo and redo, clues and their progress, stored text decoding, scroller and animation
 // ticks, solving, generated pictures and hints.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 
+#include <array>
+
 #include "game/Catalogue.h"
+#include "game/ClueProgress.h"
 #include "game/Clues.h"
 #include "game/GridSolver.h"
 #include "game/Hint.h"
@@ -13,8 +16,10 @@
 #include "game/Marking.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
+#include "game/Stroke.h"
 #include "game/TextPicture.h"
 #include "game/WinAnimation.h"
+#include "tests/game/RecordingEffects.h"
 
 namespace {
 
@@ -36,16 +41,10 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 namespace korv {
 namespace {
 
-class SilentEffects final : public PressEffects {
-public:
-    void requestCue(const char*) override {}
-    void showTile(int, int, CellState) override {}
-    void showWinWindow() override {}
-};
-
 TEST(Play, AllocatesNothing) {
     GameState game;
-    SilentEffects effects;
+    test::RecordingEffects effects(false);
+    LineSolver solver;
     InfoScroller scroller;
     WinAnimation animation;
     StoredTextBuffer text{};
@@ -57,19 +56,30 @@ TEST(Play, AllocatesNothing) {
 
     const long before = allocations;
     for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711")}) {
-        game.ResetCounters();
-        game.LoadSolution(title);
-        game.ClearBoard();
-        game.CountTargetMarks();
+        StartPuzzle(game, title);
         for (int y = 80; y < 330; y += 3)
             for (int x = 80; x < 330; x += 3) Press(game, static_cast<Button>((x + y) % 3), x, y, effects);
+        // Strokes along a row and down a column, with a jump and off the board.
+        for (const Button button : {Button::Left, Button::Right}) {
+            BeginStroke(game, button, {2, 3}, effects);
+            DragStroke(game, 19, 4, effects);
+            DragStroke(game, -5, 3, effects);
+            BeginStroke(game, button, {7, 0}, effects);
+            DragStroke(game, 7, 25, effects);
+            StrokeStep(game, {button, Empty}, {8, 8}, effects);
+            EndStroke(game);
+        }
+        for (int line = 0; line < kBoardSide; ++line) {
+            std::array<CellState, kBoardSide> cells{};
+            for (int row = 0; row < kBoardSide; ++row)
+                cells[static_cast<std::size_t>(row)] = game.board[static_cast<std::size_t>(CellIndex(line, row))];
+            ReadLineProgress(game.clues.columns[static_cast<std::size_t>(line)], cells, solver);
+        }
         // More presses than the history holds, so that its ring has wrapped round.
         for (int step = 0; step < 300; ++step) Undo(game, effects);
         for (int step = 0; step < 200; ++step) Redo(game, effects);
         PressCell(game, Button::Right, {4, 4}, effects);
-        game.ClearBoard();
-        game.ResetCounters();
-        game.CountTargetMarks();
+        StartPuzzle(game, title);
         while (const std::optional<Hint> hint = FindHint(game)) ApplyHint(game, *hint, effects);
         hinted += game.correctMarks;
         ComputeClues(game);

@@ -45,8 +45,8 @@ TEST(StoredTexts, DecodeToTheirReadableForms) {
 }
 
 TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
-    constexpr std::size_t lengths[kHelpLineCount] = {49, 49, 44, 49, 46, 49, 33, 1, 10, 1, 49, 52,
-                                                     49, 12, 47, 21, 1,  45, 46, 18, 1, 9,  8, 1};
+    constexpr std::size_t lengths[kHelpLineCount] = {49, 49, 47, 48, 45, 48, 47, 1, 10, 1, 49, 50,
+                                                     48, 48, 47, 21, 1, 49, 46, 45, 1, 9, 8, 1};
     for (std::size_t i = 0; i < InfoLines.size(); ++i) {
         EXPECT_EQ(InfoLines[i].size(), lengths[i]) << "line " << i + 1;
         StoredTextBuffer buffer{};

@@ -122,21 +122,13 @@ TEST(MoveHistory, WhenFullTheOldestStepIsForgotten) {
     EXPECT_FALSE(history.DoAgain().has_value());
 }
 
-class QuietEffects final : public PressEffects {
-public:
-    void requestCue(const char*) override {}
-    void showTile(int, int, CellState) override {}
-    void showWinWindow() override {}
-};
-
 TEST(Undo, RandomPressesUndosAndRedosKeepTheCountersAndRetraceTheBoards) {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> line(0, kBoardSide - 1);
     std::uniform_int_distribution<int> kind(0, 9);
     GameState game;
-    game.LoadSolution(kPuzzleTitles[0]);
-    game.CountTargetMarks();
-    QuietEffects effects;
+    StartPuzzle(game, kPuzzleTitles[0]);
+    RecordingEffects effects(false);
     // The boards the history can go back and forth between, and which of them is shown.
     std::vector<std::array<CellState, kCellCount>> boards{game.board};
     std::size_t shown = 0;
