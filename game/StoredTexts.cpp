@@ -16,31 +16,30 @@ constexpr auto kLink2Bytes = StoreText<35>("https://www.korvanite.org/feedback/"
 constexpr auto kBlankLine = StoreText<1>(" ");
 constexpr auto kHelp01 = StoreText<49>("Uncover the picture hidden in the 20 by 20 board.");
 constexpr auto kHelp02 = StoreText<49>("The numbers over each column and left of each row");
-constexpr auto kHelp03 = StoreText<44>("are the lengths of its runs of filled cells,");
-constexpr auto kHelp04 = StoreText<49>("in the line's own order, having one or more blank");
-constexpr auto kHelp05 = StoreText<46>("cells between two runs. The number next to the");
-constexpr auto kHelp06 = StoreText<49>("board belongs to the run nearest the board; empty");
-constexpr auto kHelp07 = StoreText<33>("clue places mean there is no run.");
+constexpr auto kHelp03 = StoreText<47>("are the lengths of its runs of filled cells, in");
+constexpr auto kHelp04 = StoreText<48>("order, blank cells between runs; the number next");
+constexpr auto kHelp05 = StoreText<45>("to the board is the run nearest it. C, or the");
+constexpr auto kHelp06 = StoreText<48>("Settings box, crosses off the numbers your marks");
+constexpr auto kHelp07 = StoreText<47>("prove; orange numbers no longer fit their line.");
 constexpr auto kHelp09 = StoreText<10>("How to win");
 constexpr auto kHelp11 = StoreText<49>("A left press fills a cell, or clears a full cell.");
-constexpr auto kHelp12 = StoreText<52>("A right press puts a dot on a cell (a note that this");
-constexpr auto kHelp13 = StoreText<49>("cell stays blank) or takes a dot away again. Dots");
-constexpr auto kHelp14 = StoreText<12>("never count.");
+constexpr auto kHelp12 = StoreText<50>("A right press puts a dot on a cell (a note that it");
+constexpr auto kHelp13 = StoreText<48>("stays blank) or takes it away. Dots never count.");
+constexpr auto kHelp14 = StoreText<48>("Hold the button to drag the change along a line.");
 constexpr auto kHelp15 = StoreText<47>("Fill every cell of the picture and no other one");
 constexpr auto kHelp16 = StoreText<21>("to complete the game.");
-constexpr auto kHelp18 = StoreText<45>("Settings chooses a puzzle and turns the sound");
-constexpr auto kHelp19 = StoreText<46>("on or off. A new choice starts an empty board.");
-constexpr auto kHelp20 = StoreText<18>("Info: this window.");
+constexpr auto kHelp18 = StoreText<49>("Keys: arrows move, Space fills, X dots, Shift and");
+constexpr auto kHelp19 = StoreText<46>("an arrow drag, Ctrl+Z undoes, Ctrl+Y redoes, H");
+constexpr auto kHelp20 = StoreText<45>("hints, Ctrl+N starts a new generated picture.");
 constexpr auto kHelp22 = StoreText<9>("Have fun!");
 constexpr auto kHelp23 = StoreText<8>("Brannock");
 
 // Every stored text fits the decode buffer.
 static_assert(std::max({
     kCaptionBytes.size(), kVersionBytes.size(), kLink1Bytes.size(), kLink2Bytes.size(), kBlankLine.size(),
-    kHelp01.size(), kHelp02.size(), kHelp03.size(), kHelp04.size(), kHelp05.size(), kHelp06.size(),
-    kHelp07.size(), kHelp09.size(), kHelp11.size(), kHelp12.size(), kHelp13.size(), kHelp14.size(),
-    kHelp15.size(), kHelp16.size(), kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp22.size(),
-    kHelp23.size()}) <= kLongestStoredText);
+    kHelp01.size(), kHelp02.size(), kHelp03.size(), kHelp04.size(), kHelp05.size(), kHelp06.size(), kHelp07.size(),
+    kHelp09.size(), kHelp11.size(), kHelp12.size(), kHelp13.size(), kHelp14.size(), kHelp15.size(), kHelp16.size(),
+    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp22.size(), kHelp23.size()}) <= kLongestStoredText);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "game/BoardGeometry.h"
 #include "game/Cues.h"
 #include "game/Hint.h"
+#include "game/Stroke.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
@@ -34,6 +35,17 @@ namespace {
 
 // The guide bars' red, so that the bars and the outline read as one mark of the cursor.
 constexpr QRgb kOutlineColour = 0xF80404;
+// Marks that are wrong, or that no arrangement of a line's clue fits: apart from the cursor's red.
+constexpr QRgb kErrorColour = 0xE06A00;
+// A clue number the marks prove placed: faded into the clue panel, and struck through as well.
+constexpr QRgb kCrossedOffColour = 0x9D99BE;
+// Translucent, so that the numbers on it keep their colours.
+constexpr QRgb kClueBandColour = 0xA0FFF07A;
+// The clue strips: column clues from the top of slot 6 to the bottom of slot 1, row clues likewise leftward.
+constexpr int kColumnCluesTop = 31;
+constexpr int kColumnCluesBottom = 93;
+constexpr int kRowCluesLeft = 33;
+constexpr int kRowCluesRight = 93;
 // Blink ticks of a hint: eight of 125 ms.
 constexpr int kHintBlinkTicks = 8;
 
@@ -91,6 +103,14 @@ Button BoardButton(ui::MouseButton button) {
     return Button::Middle;
 }
 
+bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
+
+// Pressed alone, a modifier belongs to the key that follows it.
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr;
+}
+
 // The digits' top two rows below the box's top, in either face: the narrow face keeps more room above its
 // digits, and aligned to the top its clues would stand a row lower than their neighbours.
 const ui::LabelStyle kClueStyle{.families = {QStringLiteral("Arial")},
@@ -144,12 +164,18 @@ Tpuzzlemain::Tpuzzlemain() {
     PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent));
     PaintBox1->setPressHandler([this](ui::MouseButton button, QPoint) { PaintBox1MouseDown(button); });
     PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
+    PaintBox1->setDragHandler([this](QPoint) { PaintBox1MouseDrag(); });
+    PaintBox1->setReleaseHandler([this] { PaintBox1MouseUp(); });
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
     PaintBox1->setAccessibleDescription(
         QStringLiteral("20 by 20 cells. Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or "
-                       "Enter fills or clears its cell, X or the full stop puts a dot; Ctrl+Z takes a move back, "
-                       "Ctrl+Shift+Z or Ctrl+Y does it again."));
+                       "Enter fills or clears its cell, X or the full stop puts a dot; Shift with an arrow key "
+                       "gives the next cell the same change; Ctrl+Z takes a move back, Ctrl+Shift+Z or Ctrl+Y "
+                       "does it again; H shows a hint; C crosses off the clues that the marks prove."));
     cursorOutline = new ui::Outline(this, QColor(kOutlineColour));
+    // Under the clue labels, which are made after them.
+    rowClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
+    columnClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
     // About a second of blinking: the outline hides and shows again at every tick, and stays shown at the end.
     hintBlink_ = new ui::Timer(this, std::chrono::milliseconds(125), [this] {
         if (blinkTicksLeft_ == 0) return;
@@ -203,39 +229,35 @@ void Tpuzzlemain::FormPaint() {
     std::string& chooser = ChooserBytes();
     ReadUtf8(chooserText, chooser);
 
-    if (game.currentPuzzle.empty()) game.currentPuzzle = chooser;
-    if (game.currentPuzzle != chooser) game.puzzleStarted = false;
-    game.currentPuzzle = chooser;
-    // Holds the same text as currentPuzzle now, without a round trip through bytes.
+    const bool newGame = StartsNewGame(game, chooser);
+    // The chooser's text is the title in play from here on, and shown as it is, without a round trip through bytes.
     Label15->setText(chooserText);
     game.soundOn = settings->CheckBoxsnd->isChecked();
+    game.clueHelpOn = settings->CheckBoxclues->isChecked();
 
-    if (game.puzzleStarted) {
+    if (newGame) {
+        NewGame();
+    } else {
         for (int column = 0; column < kBoardSide; ++column)
             for (int row = 0; row < kBoardSide; ++row)
                 DrawCell(column, row, game.board[static_cast<std::size_t>(CellIndex(column, row))]);
-    } else {
-        NewGame();
     }
 
     ComputeClues(game);
     ShowClues();
+    ShowClueHelp();
 }
 
 void Tpuzzlemain::NewGame() {
     GameState& game = Game();
-    game.ResetCounters();
     StoredTextBuffer caption;
     const std::string_view readable = DecodeStoredText(kStoredCaption, caption);
     setWindowTitle(QString::fromUtf8(readable.data(), static_cast<qsizetype>(readable.size())));
-    game.LoadSolution(game.currentPuzzle);
-    game.ClearBoard();
+    StartPuzzle(game, ChooserBytes());
     for (int column = 0; column < kBoardSide; ++column)
         for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
-    game.CountTargetMarks();
-    game.history.Clear();
+    keyChange_.reset();
     if (game.soundOn) PlayCue(kNewGameCue);
-    game.puzzleStarted = true;
 }
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
@@ -258,6 +280,64 @@ void Tpuzzlemain::ShowClues() {
             SetClueText(zyk[line - 1][slot - 1], LabelClue(game, ClueFamily::Row, line, slot));
 }
 
+void Tpuzzlemain::ShowClueHelp() {
+    for (int line = 0; line < kBoardSide; ++line) {
+        ShowLineHelp(ClueFamily::Column, line);
+        ShowLineHelp(ClueFamily::Row, line);
+    }
+    changedColumns_ = 0;
+    changedRows_ = 0;
+    PlaceClueBands();
+}
+
+void Tpuzzlemain::ShowChangedClueHelp() {
+    for (int line = 0; line < kBoardSide; ++line) {
+        if (changedColumns_ & (1u << line)) ShowLineHelp(ClueFamily::Column, line);
+        if (changedRows_ & (1u << line)) ShowLineHelp(ClueFamily::Row, line);
+    }
+    changedColumns_ = 0;
+    changedRows_ = 0;
+}
+
+void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {
+    const GameState& game = Game();
+    const bool column = family == ClueFamily::Column;
+    const auto at = static_cast<std::size_t>(line);
+    const LineRuns& runs = column ? game.clues.columns[at] : game.clues.rows[at];
+    // Unticked, every number reads as plain as it always did.
+    LineProgress progress;
+    if (game.clueHelpOn) {
+        std::array<CellState, kBoardSide> cells{};
+        for (int i = 0; i < kBoardSide; ++i)
+            cells[static_cast<std::size_t>(i)] =
+                game.board[static_cast<std::size_t>(column ? CellIndex(line, i) : CellIndex(i, line))];
+        progress = ReadLineProgress(runs, cells, clueSolver_);
+    }
+    const auto& labels = column ? bov[at] : zyk[at];
+    // Slot 1 stands next to the board and shows the line's last run.
+    for (int slot = 0; slot < kClueSlotsShown; ++slot) {
+        const int run = runs.count - 1 - slot;
+        const bool crossed = run >= 0 && progress.crossedOff[static_cast<std::size_t>(run)];
+        std::optional<QColor> colour;
+        if (progress.contradicted) colour = QColor(kErrorColour);
+        else if (crossed) colour = QColor(kCrossedOffColour);
+        labels[static_cast<std::size_t>(slot)]->setLook(colour, crossed);
+    }
+}
+
+void Tpuzzlemain::PlaceClueBands() {
+    if (!Game().clueHelpOn) {
+        rowClueBand->hide();
+        columnClueBand->hide();
+        return;
+    }
+    rowClueBand->setGeometry(kRowCluesLeft, TileStart(cursor_.row), kRowCluesRight - kRowCluesLeft, kTileSide);
+    columnClueBand->setGeometry(TileStart(cursor_.column), kColumnCluesTop, kTileSide,
+                                kColumnCluesBottom - kColumnCluesTop);
+    rowClueBand->show();
+    columnClueBand->show();
+}
+
 void Tpuzzlemain::knopquitClick() {
     if (Game().soundOn) PlayCue(kClickCue);
     close();
@@ -278,21 +358,44 @@ void Tpuzzlemain::knopinfoClick() {
 void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button) {
     // The window system knows where the client area lies; no frame allowances are guessed.
     const QPoint client = mapFromGlobal(QCursor::pos());
-    FollowPointer(client);
+    if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) {
+        cursor_ = *cell;
+        HideOutline();
+        hinted_.reset();
+        PlaceClueBands();
+    }
     Press(Game(), BoardButton(button), client.x(), client.y(), *this);
+    ShowChangedClueHelp();
 }
 
-void Tpuzzlemain::PaintBox1MouseMove() {
+void Tpuzzlemain::PaintBox1MouseMove() { FollowPointer(mapFromGlobal(QCursor::pos())); }
+
+void Tpuzzlemain::PaintBox1MouseDrag() {
     const QPoint client = mapFromGlobal(QCursor::pos());
-    const GuideBarPositions place = GuideBarPlace(client.x(), client.y());
-    zyk0->move(zyk0->x(), place.zyk0Top);
-    bov0->move(place.bov0Left, bov0->y());
-    FollowPointer(client);
+    DragStroke(Game(), LineFromClient(client.x()), LineFromClient(client.y()), *this);
+    ShowChangedClueHelp();
 }
+
+void Tpuzzlemain::PaintBox1MouseUp() { EndStroke(Game()); }
 
 bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool boardKey = BoardKey(key, modifiers);
+    ShowChangedClueHelp();
+    return boardKey;
+}
+
+bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (IsModifierKey(key)) return false;
     // The keypad's arrows and Enter are the same keys.
     modifiers &= ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier && IsArrow(key)) {
+        PlaceCursor(CursorMoved(cursor_, *CursorKey(key)));
+        ShowOutline(cursor_);
+        if (keyChange_) StrokeStep(Game(), *keyChange_, cursor_, *this);
+        return true;
+    }
+    // Any other key ends the keys' stroke: the next Shift+arrow begins a step of the history of its own.
+    EndStroke(Game());
     if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
         Undo(Game(), *this);
         return true;
@@ -311,6 +414,12 @@ bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         ShowHint();
         return true;
     }
+    if (key == Qt::Key_C) {
+        settings->CheckBoxclues->toggle();
+        Game().clueHelpOn = settings->CheckBoxclues->isChecked();
+        ShowClueHelp();
+        return true;
+    }
     if (const std::optional<CursorMove> move = CursorKey(key)) {
         PlaceCursor(CursorMoved(cursor_, *move));
         ShowOutline(cursor_);
@@ -318,7 +427,7 @@ bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
     if (const std::optional<Button> button = PressKey(key)) {
         ShowOutline(cursor_);
-        PressCell(Game(), *button, cursor_, *this);
+        keyChange_ = BeginStroke(Game(), *button, cursor_, *this);
         return true;
     }
     return false;
@@ -329,9 +438,11 @@ void Tpuzzlemain::PlaceCursor(Cell cell) {
     const GuideBarPositions place = GuideBarPlaceOf(cell);
     zyk0->move(zyk0->x(), place.zyk0Top);
     bov0->move(place.bov0Left, bov0->y());
+    PlaceClueBands();
 }
 
 void Tpuzzlemain::ShowOutline(Cell cell) {
+    cursorOutline->setColour(QColor(kOutlineColour));
     cursorOutline->setGeometry(OutlineStart(cell.column), OutlineStart(cell.row), kOutlineSide, kOutlineSide);
     cursorOutline->show();
 }
@@ -344,9 +455,8 @@ void Tpuzzlemain::HideOutline() {
 void Tpuzzlemain::ShowHint() {
     const std::optional<Hint> hint = FindHint(Game());
     if (!hint) return;
-    const bool onItAlready = hinted_ && hinted_->column == cursor_.column && hinted_->row == cursor_.row &&
-                             hint->cell.column == cursor_.column && hint->cell.row == cursor_.row;
-    if (onItAlready && hint->kind == HintKind::Deduction) {
+    // A wrong mark is taken back, and a decided cell marked, by the second H on it.
+    if (hinted_ == cursor_ && hint->cell == cursor_) {
         hinted_.reset();
         blinkTicksLeft_ = 0;
         ShowOutline(cursor_);
@@ -355,6 +465,7 @@ void Tpuzzlemain::ShowHint() {
     }
     PlaceCursor(hint->cell);
     ShowOutline(hint->cell);
+    if (hint->kind == HintKind::Contradiction) cursorOutline->setColour(QColor(kErrorColour));
     hinted_ = hint->cell;
     blinkTicksLeft_ = kHintBlinkTicks;
 }
@@ -365,9 +476,15 @@ void Tpuzzlemain::StartGeneratedPicture() {
 }
 
 void Tpuzzlemain::FollowPointer(QPoint client) {
+    const GuideBarPositions place = GuideBarPlace(client.x(), client.y());
+    if (place == pointerPlace_) return;
+    pointerPlace_ = place;
+    zyk0->move(zyk0->x(), place.zyk0Top);
+    bov0->move(place.bov0Left, bov0->y());
     if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) cursor_ = *cell;
     HideOutline();
     hinted_.reset();
+    PlaceClueBands();
 }
 
 void Tpuzzlemain::showEvent(QShowEvent* event) {
@@ -385,9 +502,15 @@ void Tpuzzlemain::keyPressEvent(QKeyEvent* event) {
 
 void Tpuzzlemain::requestCue(const char* name) { PlayCue(name); }
 
-void Tpuzzlemain::showTile(int column, int row, CellState state) { DrawCell(column, row, state); }
+void Tpuzzlemain::showTile(int column, int row, CellState state) {
+    DrawCell(column, row, state);
+    changedColumns_ |= 1u << column;
+    changedRows_ |= 1u << row;
+}
 
 void Tpuzzlemain::showWinWindow() {
+    // The finished board behind the win window shows its clues crossed off.
+    ShowChangedClueHelp();
     winst2->ShowModal();
     FormPaint();
 }

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include <QWidget>
 
 #include "game/BoardCursor.h"
+#include "game/ClueProgress.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
+#include "game/LineSolver.h"
 #include "game/Marking.h"
+#include "ui/Band.h"
 #include "ui/Label.h"
 #include "ui/Outline.h"
 #include "ui/Timer.h"
@@ -30,6 +34,9 @@ public:
     ui::PaintBox* PaintBox1;
     // Round the cursor's cell while the keys play; above the board, but taking no pointer events.
     ui::Outline* cursorOutline;
+    // Behind the clues of the cursor's row and column while clue help is on.
+    ui::Band* rowClueBand;
+    ui::Band* columnClueBand;
     // bov01x01 .. bov20x06 and zyk01x01 .. zyk20x06: [line - 1][slot - 1].
     using ClueLabels = std::array<std::array<ui::Label*, kClueSlotsShown>, kBoardSide>;
     ClueLabels bov;
@@ -49,8 +56,13 @@ public:
     void knopinfoClick();
     void PaintBox1MouseDown(ui::MouseButton button);
     void PaintBox1MouseMove();
+    // Moves while the button of a press on the board is held, and its release: a stroke.
+    void PaintBox1MouseDrag();
+    void PaintBox1MouseUp();
     // True when the key is one of the board's.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Crossed-off and contradicted clue numbers, and the cursor's lines, from the settings window's box on.
+    void ShowClueHelp();
 
     // The keyboard's cell; the pointer moves it too.
     Cell cursor() const { return cursor_; }
@@ -71,8 +83,14 @@ protected:
 
 private:
     void NewGame();
-    // The cell under the pointer becomes the cursor's, and the pointer alone shows it.
+    // The cell under the pointer becomes the cursor's, and the pointer alone shows it; moves within one cell
+    // leave the cursor where the keys put it.
     void FollowPointer(QPoint client);
+    bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
+    // The clue help of the lines whose cells changed since the last time.
+    void ShowChangedClueHelp();
+    void ShowLineHelp(ClueFamily family, int line);
+    void PlaceClueBands();
 
     void requestCue(const char* name) override;
     void showTile(int column, int row, CellState state) override;
@@ -81,6 +99,14 @@ private:
     // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
     std::array<const ui::Picture*, kCellCount> shownTile_{};
     Cell cursor_{0, 0};
+    // The guide bars' place the pointer gave last: a move that gives the same one is within the same cell.
+    std::optional<GuideBarPositions> pointerPlace_;
+    // The change of the latest Space, Enter, X or full stop, which Shift with an arrow gives again.
+    std::optional<StrokeChange> keyChange_;
+    // Lines whose cells changed since their clue help was last shown: bit n for line n.
+    std::uint32_t changedColumns_ = 0;
+    std::uint32_t changedRows_ = 0;
+    LineSolver clueSolver_;
     // The cell the last hint pointed at, while the cursor has not left it.
     std::optional<Cell> hinted_;
     ui::Timer* hintBlink_;

@@ -25,10 +25,23 @@ namespace {
 // What Cancel goes back to: the controls as they stood at the latest opening.
 QString savedTitle;
 bool savedSoundOn = false;
+bool savedClueHelpOn = false;
 
 // Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
 const ui::LabelStyle kCaptionStyle{
     .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
+
+// The switches' look: a box on black, as the artwork behind them is dark.
+QCheckBox* SwitchBox(QWidget* window, QRect box) {
+    auto* check = new QCheckBox(window);
+    check->setGeometry(box);
+    QPalette boxColours = check->palette();
+    boxColours.setColor(QPalette::Window, Qt::black);
+    boxColours.setColor(QPalette::WindowText, Qt::white);
+    check->setPalette(boxColours);
+    check->setAutoFillBackground(true);
+    return check;
+}
 
 QString FromBytes(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -59,19 +72,20 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
-    CheckBoxsnd = new QCheckBox(this);
-    CheckBoxsnd->setGeometry(208, 76, 15, 17);
-    QPalette boxColours = CheckBoxsnd->palette();
-    boxColours.setColor(QPalette::Window, Qt::black);
-    boxColours.setColor(QPalette::WindowText, Qt::white);
-    CheckBoxsnd->setPalette(boxColours);
-    CheckBoxsnd->setAutoFillBackground(true);
+    CheckBoxsnd = SwitchBox(this, QRect(208, 76, 15, 17));
     CheckBoxsnd->setChecked(true);
     // toggled fires only on a real change, by the player or by Cancel's restore.
     connect(CheckBoxsnd, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });
     setTabOrder(ComboBox1, CheckBoxsnd);
 
     Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
+    CheckBoxsnd->setAccessibleName(Label2->text());
+
+    // A row below the sound switch, in its style.
+    CheckBoxclues = SwitchBox(this, QRect(208, 100, 15, 17));
+    setTabOrder(CheckBoxsnd, CheckBoxclues);
+    Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
+    CheckBoxclues->setAccessibleName(Label3->text());
 
     knop_cancel = new ui::Picture(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"));
     knop_cancel->setPointingHand(true);
@@ -92,6 +106,7 @@ void Tsettings::FormShow() {
 void Tsettings::FormActivate() {
     savedTitle = ComboBox1->currentText();
     savedSoundOn = CheckBoxsnd->isChecked();
+    savedClueHelpOn = CheckBoxclues->isChecked();
 }
 
 void Tsettings::knop_okClick() {
@@ -103,6 +118,7 @@ void Tsettings::knop_cancelClick() {
     if (CheckBoxsnd->isChecked()) PlayCue(kClickCue);
     ComboBox1->setEditText(savedTitle);
     CheckBoxsnd->setChecked(savedSoundOn);
+    CheckBoxclues->setChecked(savedClueHelpOn);
     close();
 }
 

@@ -1,4 +1,4 @@
-// Settings window: the puzzle chooser and the sound switch, which are themselves the settings store.
+// Settings window: the puzzle chooser, the sound switch and the clue help switch, which are themselves the settings store.
 #pragma once
 
 #include <string_view>
@@ -26,6 +26,9 @@ public:
     QComboBox* ComboBox1;
     QCheckBox* CheckBoxsnd;
     ui::Label* Label2;
+    // Clue help: crossed-off and contradicted clue numbers in the main window. Off at every start.
+    QCheckBox* CheckBoxclues;
+    ui::Label* Label3;
     ui::Picture* knop_cancel;
     ui::Picture* knop_ok;
 

@@ -285,24 +285,33 @@ TEST_F(Keyboard, EscapeAndEnterCloseTheInfoWindowAsOkDoes) {
     }
 }
 
-TEST_F(Keyboard, HPointsAtAWrongMarkFirstThenAtADecidedCellWhichASecondHMarks) {
+TEST_F(Keyboard, HPointsAtAWrongMarkInTheErrorColourAndASecondHTakesItBack) {
     ShowMain();
     Cell blank{0, 0};
     while (Game().solution[std::size_t(CellIndex(blank.column, blank.row))] != 0) ++blank.column;
     Press(Qt::LeftButton, CellCentre(blank.column, blank.row));
     const std::array<CellState, kCellCount> wrongBoard = Game().board;
     cues.asked.clear();
-    for (int press = 0; press < 2; ++press) {
-        SCOPED_TRACE(testing::Message() << "H number " << press + 1 << " on a wrong mark");
-        Key(Qt::Key_H);
-        ExpectCursorAt(blank);
-        EXPECT_TRUE(Game().board == wrongBoard) << "a wrong mark is shown, never changed";
-    }
+    Key(Qt::Key_H);
+    ExpectCursorAt(blank);
+    EXPECT_TRUE(Game().board == wrongBoard) << "the first H only shows the wrong mark";
     EXPECT_EQ(cues.asked, Cues{});
     QTest::qWait(1200);
-    EXPECT_TRUE(puzzlemain->cursorOutline->isVisible()) << "the blinking ends with the outline shown";
+    ASSERT_TRUE(puzzlemain->cursorOutline->isVisible()) << "the blinking ends with the outline shown";
+    EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain.get()), blank), 4 * (kTileSide + 2)) << "none of the ring in the cursor's red";
+    const QRgb ring = Grab(puzzlemain.get()).pixel(TileStart(blank.column) - 1, TileStart(blank.row) - 1);
+    EXPECT_GT(qRed(ring), 180);
+    EXPECT_GT(qGreen(ring), 60) << "orange, apart from the cursor's red";
 
-    Press(Qt::LeftButton, CellCentre(blank.column, blank.row));
+    Key(Qt::Key_H);
+    EXPECT_EQ(CellAt(blank), Empty) << "the second H takes the wrong mark back";
+    EXPECT_EQ(cues.asked, Cues{"snd01"});
+    EXPECT_EQ(Game().wrongMarks, 0);
+    EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain.get()), blank), 0) << "the cursor's own red again";
+}
+
+TEST_F(Keyboard, HPointsAtADecidedCellWhichASecondHMarks) {
+    ShowMain();
     Key(Qt::Key_H);
     const Cell decided = puzzlemain->cursor();
     EXPECT_EQ(CellAt(decided), Empty) << "the first H only shows the cell";

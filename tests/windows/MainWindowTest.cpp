@@ -71,6 +71,18 @@ protected:
                                                  Qt::FindDirectChildrenOnly);
     }
 
+    // A line's clue numbers as the labels show them, in reading order: from slot 6 in to slot 1.
+    std::string ClueLine(const char* family, int line) {
+        std::string numbers;
+        for (int slot = kClueSlotsShown; slot >= 1; --slot) {
+            const QString text = ClueLabel(family, line, slot)->text();
+            if (text.isEmpty()) continue;
+            if (!numbers.empty()) numbers += ' ';
+            numbers += text.toStdString();
+        }
+        return numbers;
+    }
+
     void Paint(const char* chooserText) {
         settings->ComboBox1->setEditText(QString::fromUtf8(chooserText));
         puzzlemain->FormPaint();
@@ -134,18 +146,18 @@ TEST_F(MainWindow, FirstPaintSetsUpTheFirstPuzzle) {
     EXPECT_TRUE(std::all_of(game.board.begin(), game.board.end(), [](CellState s) { return s == Empty; }));
     ExpectBoardDrawn(BoardSurface());
 
-    GameState expected;
-    expected.solution = kHarrowFieldPicture;
-    ComputeClues(expected);
-    int wrongLabels = 0;
-    for (const auto& [family, prefix] : {std::pair{ClueFamily::Column, "bov"}, std::pair{ClueFamily::Row, "zyk"}})
-        for (int line = 1; line <= kBoardSide; ++line)
-            for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-                ClueTextBuffer digits;
-                const std::string_view text = ClueText(LabelClue(expected, family, line, slot), digits);
-                if (ClueLabel(prefix, line, slot)->text().toStdString() != text) ++wrongLabels;
-            }
-    EXPECT_EQ(wrongLabels, 0);
+    // Read off the picture's drawing, line by line in reading order.
+    const char* const rows[kBoardSide] = {
+        "1 1 1 1 1", "3 1", "5 6", "7 1 1 1", "5 1 2 1 1", "3 1 2 1 1", "1 1 1 6 3", "12", "12", "1 9",
+        "1 3 1 3", "1 3 1 1 1", "1 3 1 1 1 1", "8 1 1 1", "1 1 1 1 3 3", "1 1 1 1", "20", "2 2 2 2", "2 2 2 2",
+        "2 2 2 2"};
+    const char* const columns[kBoardSide] = {
+        "1 1 1 4", "3 1 1 1", "5 4 2", "7 1 3", "5 5", "3 1 1", "1 1 1 7 1", "1 1 1 2", "7 3 1 3", "1 3 3 1 2",
+        "1 5 3 1 1", "1 6 1 1 1", "1 7 1 2", "8 3", "3 2", "1 3 3 1", "1 5 1 1 1", "1 8 1 1 1 2", "5 1 3", "3 3 2"};
+    for (int line = 1; line <= kBoardSide; ++line) {
+        EXPECT_EQ(ClueLine("zyk", line), rows[line - 1]) << "row " << line;
+        EXPECT_EQ(ClueLine("bov", line), columns[line - 1]) << "column " << line;
+    }
 }
 
 TEST_F(MainWindow, LaterPaintRedrawsTheMarksAndAsksForNothing) {
@@ -361,8 +373,10 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
         {"Harrow field ", true, &kQuillParadePicture},
         {"Harrow field", true, &kHarrowFieldPicture},
         {"", true, &kHarrowFieldPicture},
-        // An empty title in play takes the next text without a new game.
-        {"Quill parade", false, &kHarrowFieldPicture},
+        {"", false, &kHarrowFieldPicture},
+        // After an emptied chooser, the next title starts its own game, with its own clues.
+        {"Quill parade", true, &kQuillParadePicture},
+        {"", true, &kQuillParadePicture},
         {"Harrow field", true, &kHarrowFieldPicture},
     };
     ShowMain();
@@ -383,6 +397,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
         EXPECT_EQ(Game().solution, *step.solution);
         EXPECT_EQ(Game().board == before.board, !step.newGame);
         ExpectBoardDrawn(BoardSurface());
+        EXPECT_EQ(ClueLine("zyk", 3), step.solution == &kHarrowFieldPicture ? "5 6" : "1 2 1 2") << "the clues shown";
     }
 }
 
