@@ -162,9 +162,12 @@ Tpuzzlemain::Tpuzzlemain() {
     for (ui::Picture* tile : {leeg, vol, punt}) tile->hide();
 
     PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent));
-    PaintBox1->setPressHandler([this](ui::MouseButton button, QPoint) { PaintBox1MouseDown(button); });
+    // A press and a stroke's moves take the place the event happened at: read later, the pointer may have
+    // moved on, and a fast stroke would begin on a cell the player never pressed.
+    PaintBox1->setPressHandler(
+        [this](ui::MouseButton button, QPoint at) { PaintBox1MouseDown(button, PaintBox1->mapTo(this, at)); });
     PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
-    PaintBox1->setDragHandler([this](QPoint) { PaintBox1MouseDrag(); });
+    PaintBox1->setDragHandler([this](QPoint at) { PaintBox1MouseDrag(PaintBox1->mapTo(this, at)); });
     PaintBox1->setReleaseHandler([this] { PaintBox1MouseUp(); });
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
     PaintBox1->setAccessibleDescription(
@@ -355,9 +358,7 @@ void Tpuzzlemain::knopinfoClick() {
     FormPaint();
 }
 
-void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button) {
-    // The window system knows where the client area lies; no frame allowances are guessed.
-    const QPoint client = mapFromGlobal(QCursor::pos());
+void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button, QPoint client) {
     if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) {
         cursor_ = *cell;
         HideOutline();
@@ -370,8 +371,7 @@ void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button) {
 
 void Tpuzzlemain::PaintBox1MouseMove() { FollowPointer(mapFromGlobal(QCursor::pos())); }
 
-void Tpuzzlemain::PaintBox1MouseDrag() {
-    const QPoint client = mapFromGlobal(QCursor::pos());
+void Tpuzzlemain::PaintBox1MouseDrag(QPoint client) {
     DragStroke(Game(), LineFromClient(client.x()), LineFromClient(client.y()), *this);
     ShowChangedClueHelp();
 }

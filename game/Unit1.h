@@ -54,10 +54,11 @@ public:
     void knopquitClick();
     void knopsettingsClick();
     void knopinfoClick();
-    void PaintBox1MouseDown(ui::MouseButton button);
+    // `client`: where the press happened, in the window's client pixels.
+    void PaintBox1MouseDown(ui::MouseButton button, QPoint client);
     void PaintBox1MouseMove();
     // Moves while the button of a press on the board is held, and its release: a stroke.
-    void PaintBox1MouseDrag();
+    void PaintBox1MouseDrag(QPoint client);
     void PaintBox1MouseUp();
     // True when the key is one of the board's.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
