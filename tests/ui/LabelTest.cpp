@@ -6,11 +6,14 @@
 
 #include <QFontInfo>
 
+#include "tests/PaintCounter.h"
 #include "tests/ui/TestWindow.h"
 #include "ui/Label.h"
 
 namespace korv::ui::test {
 namespace {
+
+using korv::test::PaintCounter;
 
 // Bounding box of the pixels that differ from the window's background.
 QRect inkBox(const QImage& shot) {
@@ -46,14 +49,6 @@ TEST(Label, OldDesktopNamesAreReplacedBeforeTheToolkitSeesThem) {
     EXPECT_EQ(LinuxFamilies({"MS Sans Serif", "Arial", "MS Serif", "DejaVu Sans"}),
               (QStringList{"Liberation Sans", "Liberation Sans", "Liberation Serif", "DejaVu Sans"}));
 }
-
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 TEST(Label, SameTextAgainRequestsNoRepaint) {
     TestWindow window;

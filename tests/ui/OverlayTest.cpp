@@ -3,6 +3,7 @@
 
 #include <QEvent>
 
+#include "tests/PaintCounter.h"
 #include "tests/ui/TestWindow.h"
 #include "ui/Band.h"
 #include "ui/ClickArea.h"
@@ -11,13 +12,7 @@
 namespace korv::ui::test {
 namespace {
 
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
+using korv::test::PaintCounter;
 
 TEST(Band, BlendsItsColourOverWhatLiesBelowAndLetsPressesThrough) {
     TestWindow window;

@@ -3,19 +3,11 @@
 
 #include <QEvent>
 
+#include "tests/PaintCounter.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
 namespace {
-
-// Qt answers a control's repaint request with a paint event, so counting those counts the requests.
-struct PaintCounter : QObject {
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 class Repaints : public GameWindows {
 protected:
