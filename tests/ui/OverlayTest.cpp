@@ -1,8 +1,6 @@
 // Controls laid over others: the band's blended fill and pass-through, the outline's change of colour.
 #include <gtest/gtest.h>
 
-#include <QEvent>
-
 #include "tests/PaintCounter.h"
 #include "tests/ui/TestWindow.h"
 #include "ui/Band.h"

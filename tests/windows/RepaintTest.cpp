@@ -1,8 +1,6 @@
 // Main window: after a game's first paint the clue labels ask for no repaint, and the board only where a cell changes.
 #include <gtest/gtest.h>
 
-#include <QEvent>
-
 #include "tests/PaintCounter.h"
 #include "tests/windows/GameWindows.h"
 
