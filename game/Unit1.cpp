@@ -197,21 +197,18 @@ Tpuzzlemain::Tpuzzlemain() {
             zyk[line - 1][slot - 1] = ClueLabel(this, "zyk", line, slot, box);
         }
 
-    knopinfo = new ui::Picture(this, QPoint(172, 320), AssetImage("main/knopinfo.jpg"));
-    knopinfo->setPointingHand(true);
-    knopinfo->setClickHandler([this] { knopinfoClick(); });
-    knopinfo->describe(QStringLiteral("Info"), QStringLiteral("Opens the help text, the legend and a worked example"));
-    knopsettings = new ui::Picture(this, QPoint(96, 320), AssetImage("main/knopsettings.jpg"));
-    knopsettings->setPointingHand(true);
-    knopsettings->setClickHandler([this] { knopsettingsClick(); });
-    knopsettings->describe(QStringLiteral("Settings"), QStringLiteral("Opens the choice of puzzle and the sound switch"));
+    knopinfo = ui::PictureButton(this, QPoint(172, 320), AssetImage("main/knopinfo.jpg"),
+        QStringLiteral("Info"), QStringLiteral("Opens the help text, the legend and a worked example"),
+        [this] { knopinfoClick(); });
+    knopsettings = ui::PictureButton(this, QPoint(96, 320), AssetImage("main/knopsettings.jpg"),
+        QStringLiteral("Settings"), QStringLiteral("Opens the choice of puzzle, the sound switch and the clue help"),
+        [this] { knopsettingsClick(); });
     zyk0 = new ui::Picture(this, QPoint(kGuideBarStrip, kBoardOrigin), AssetImage("main/zyk0.jpg"));
     // The picture has two rows; the box shows the top one.
     bov0 = new ui::Picture(this, QRect(kBoardOrigin, kGuideBarStrip, kTileSide, 1), AssetImage("main/bov0.jpg"));
-    knopquit = new ui::Picture(this, QPoint(248, 320), AssetImage("main/knopquit.jpg"));
-    knopquit->setPointingHand(true);
-    knopquit->setClickHandler([this] { knopquitClick(); });
-    knopquit->describe(QStringLiteral("Quit"), QStringLiteral("Ends the game"));
+    knopquit = ui::PictureButton(this, QPoint(248, 320), AssetImage("main/knopquit.jpg"),
+        QStringLiteral("Quit"), QStringLiteral("Ends the game"),
+        [this] { knopquitClick(); });
 
     const ui::LabelStyle titleStyle{.families = {QStringLiteral("MS Sans Serif")},
                                     .pixelSize = 13,
@@ -435,10 +432,13 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
 
 void Tpuzzlemain::PlaceCursor(Cell cell) {
     cursor_ = cell;
-    const GuideBarPositions place = GuideBarPlaceOf(cell);
+    MoveGuideBars(GuideBarPlaceOf(cell));
+    PlaceClueBands();
+}
+
+void Tpuzzlemain::MoveGuideBars(GuideBarPositions place) {
     zyk0->move(zyk0->x(), place.zyk0Top);
     bov0->move(place.bov0Left, bov0->y());
-    PlaceClueBands();
 }
 
 void Tpuzzlemain::ShowOutline(Cell cell) {
@@ -479,8 +479,7 @@ void Tpuzzlemain::FollowPointer(QPoint client) {
     const GuideBarPositions place = GuideBarPlace(client.x(), client.y());
     if (place == pointerPlace_) return;
     pointerPlace_ = place;
-    zyk0->move(zyk0->x(), place.zyk0Top);
-    bov0->move(place.bov0Left, bov0->y());
+    MoveGuideBars(place);
     if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) cursor_ = *cell;
     HideOutline();
     hinted_.reset();

@@ -88,6 +88,7 @@ private:
     // leave the cursor where the keys put it.
     void FollowPointer(QPoint client);
     bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
+    void MoveGuideBars(GuideBarPositions place);
     // The clue help of the lines whose cells changed since the last time.
     void ShowChangedClueHelp();
     void ShowLineHelp(ClueFamily family, int line);

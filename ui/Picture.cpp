@@ -1,6 +1,8 @@
 // Picture control: lazy decoding, fitting and unscaled drawing.
 #include "ui/Picture.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QPainter>
 
@@ -43,6 +45,15 @@ void Picture::load() {
                           QImage::Format_RGB888);
         pixels_ = view.convertToFormat(QImage::Format_RGB32);
     }
+}
+
+Picture* PictureButton(QWidget* parent, QPoint place, ImageSource source, const QString& name,
+                       const QString& description, std::function<void()> onClick) {
+    auto* button = new Picture(parent, place, std::move(source));
+    button->setPointingHand(true);
+    button->setClickHandler(std::move(onClick));
+    button->describe(name, description);
+    return button;
 }
 
 }  // namespace korv::ui

@@ -1,7 +1,10 @@
 // Picture control: a decoded image drawn unscaled at the control's top-left, optionally a button.
 #pragma once
 
+#include <functional>
+
 #include <QImage>
+#include <QString>
 
 #include "ui/Clickable.h"
 #include "ui/ImageSource.h"
@@ -37,5 +40,9 @@ private:
     const korv::RgbImage* decoded_ = nullptr;
     QImage pixels_;
 };
+
+// A picture that works as a button: the pointing hand, a click handler, and what a screen reader says of it.
+Picture* PictureButton(QWidget* parent, QPoint place, ImageSource source, const QString& name,
+                       const QString& description, std::function<void()> onClick);
 
 }  // namespace korv::ui

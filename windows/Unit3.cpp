@@ -68,7 +68,7 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     ComboBox1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     for (std::string_view title : kPuzzleTitles) ComboBox1->addItem(FromBytes(title));
     ComboBox1->addItem(FromBytes(kGeneratedPictureItem));
-    ComboBox1->setEditText(QStringLiteral("Harrow field"));
+    ComboBox1->setEditText(FromBytes(kPuzzleTitles[0]));
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
@@ -87,14 +87,12 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
     CheckBoxclues->setAccessibleName(Label3->text());
 
-    knop_cancel = new ui::Picture(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"));
-    knop_cancel->setPointingHand(true);
-    knop_cancel->setClickHandler([this] { knop_cancelClick(); });
-    knop_cancel->describe(QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"));
-    knop_ok = new ui::Picture(this, QPoint(288, 213), AssetImage("common/knop_ok.jpg"));
-    knop_ok->setPointingHand(true);
-    knop_ok->setClickHandler([this] { knop_okClick(); });
-    knop_ok->describe(QStringLiteral("OK"), QStringLiteral("Closes the settings and keeps them"));
+    knop_cancel = ui::PictureButton(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"),
+        QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"),
+        [this] { knop_cancelClick(); });
+    knop_ok = ui::PictureButton(this, QPoint(288, 213), AssetImage("common/knop_ok.jpg"),
+        QStringLiteral("OK"), QStringLiteral("Closes the settings and keeps them"),
+        [this] { knop_okClick(); });
 
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }

@@ -111,10 +111,9 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
           "voltekst");
     Named(new ui::Label(this, QRect(184, 195, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty (with dot)")),
           "punttekst");
-    ui::Picture* knopok = Named(new ui::Picture(this, QPoint(292, 214), AssetImage("common/knop_ok.jpg")), "knopok");
-    knopok->setPointingHand(true);
-    knopok->setClickHandler([this] { knopokClick(); });
-    knopok->describe(QStringLiteral("OK"), QStringLiteral("Closes the info window"));
+    Named(ui::PictureButton(this, QPoint(292, 214), AssetImage("common/knop_ok.jpg"), QStringLiteral("OK"),
+                            QStringLiteral("Closes the info window"), [this] { knopokClick(); }),
+          "knopok");
     version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
 
     ShowScroller();
