@@ -393,6 +393,19 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
     }
     // Any other key ends the keys' stroke: the next Shift+arrow begins a step of the history of its own.
     EndStroke(Game());
+    // The buttons' keys, each as its button's click, cue included.
+    if (modifiers == Qt::NoModifier && key == Qt::Key_F1) {
+        knopinfoClick();
+        return true;
+    }
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Comma) {
+        knopsettingsClick();
+        return true;
+    }
+    if (modifiers == Qt::ControlModifier && key == Qt::Key_Q) {
+        knopquitClick();
+        return true;
+    }
     if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
         Undo(Game(), *this);
         return true;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "game/Cues.h"
 #include "game/GameState.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr int kHelpLineLeft = 152;
 constexpr int kTextHeight = 11;
+// The background's help panel with the arrows beside it: the wheel scrolls the text over all of it.
+const QRect kHelpTextArea(136, 20, 242, 120);
+// One arrow click a notch of the wheel; a touchpad's finer steps add up to notches.
+constexpr int kWheelNotch = 120;
 
 const ui::LabelStyle kBlackSerif{.families = {QStringLiteral("MS Serif")}, .colour = Qt::black, .fitWidthToText = true};
 const ui::LabelStyle kWhiteSerif{.families = {QStringLiteral("MS Serif")}, .colour = Qt::white, .fitWidthToText = true};
@@ -133,8 +138,20 @@ void Tinfo2::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter: knopokClick(); break;
+        case Qt::Key_Up: knopupxClick(); break;
+        case Qt::Key_Down: knopdownxClick(); break;
         default: QWidget::keyPressEvent(event);
     }
+}
+
+void Tinfo2::wheelEvent(QWheelEvent* event) {
+    if (!kHelpTextArea.contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    wheelTurn_ += event->angleDelta().y();
+    for (; wheelTurn_ >= kWheelNotch; wheelTurn_ -= kWheelNotch) knopupxClick();
+    for (; wheelTurn_ <= -kWheelNotch; wheelTurn_ += kWheelNotch) knopdownxClick();
 }
 
 void Tinfo2::FormShow() {

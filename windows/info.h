@@ -22,8 +22,10 @@ public:
     void ShowModal();
 
 protected:
-    // Escape and Enter close the window as OK does.
+    // Escape and Enter close the window as OK does; Up and Down scroll as the arrows do.
     void keyPressEvent(QKeyEvent* event) override;
+    // Over the help text, the wheel scrolls it as the arrows do.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +53,8 @@ private:
     // The help line each label shows, so a tick decodes only the lines that change.
     std::array<int, kInfoLabelCount> shownLine_{};
     bool exampleDrawn_ = false;
+    // The wheel's turn not yet given as arrow clicks.
+    int wheelTurn_ = 0;
 };
 
 // The program's info window, created after the main window.

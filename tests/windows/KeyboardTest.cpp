@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 
 #include "game/BuiltInPictures.h"
 #include "game/Cues.h"
@@ -283,6 +284,26 @@ TEST_F(Keyboard, EscapeAndEnterCloseTheInfoWindowAsOkDoes) {
         EXPECT_FALSE(info2->isVisible());
         EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01"}));
     }
+}
+
+TEST_F(Keyboard, F1CtrlCommaAndCtrlQAreTheInfoSettingsAndQuitButtons) {
+    ShowMain();
+    cues.asked.clear();
+    WhenShown(info2, [&] { KeyOn(info2, Qt::Key_Escape); });
+    Key(Qt::Key_F1);
+    EXPECT_FALSE(info2->isVisible());
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01"})) << "the button's cue, then OK's";
+    cues.asked.clear();
+    WhenShown(settings, [&] { KeyOn(settings, Qt::Key_Escape); });
+    // Straight to the window: through the window system, the timer of WhenShown would run at Ctrl's own press.
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::ControlModifier);
+    QApplication::sendEvent(puzzlemain.get(), &comma);
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01"}));
+    cues.asked.clear();
+    Key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(puzzlemain->isVisible()) << "closed, as Quit closes it";
+    EXPECT_EQ(cues.asked, Cues{"snd01"});
 }
 
 TEST_F(Keyboard, HPointsAtAWrongMarkInTheErrorColourAndASecondHTakesItBack) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include "tests/windows/info/InfoWindowFixture.h"
 
 namespace korv::test {
@@ -91,6 +94,38 @@ TEST_F(InfoScrolling, ClickingTheSameArrowAgainNeitherLengthensTheScrollNorSound
         EXPECT_EQ(OnScreen(), Resting(3));
     });
     EXPECT_TRUE(cues.played.empty());
+}
+
+// The wheel turned over a point of the window, as the window receives it from the control under the pointer.
+void Wheel(QWidget* window, QPoint at, int turn) {
+    QWheelEvent wheel(at, window->mapToGlobal(at), {}, {0, turn}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(window, &wheel);
+}
+
+TEST_F(InfoScrolling, TheWheelOverTheTextAndTheUpAndDownKeysScrollAsTheArrowsDo) {
+    Game().soundOn = true;
+    const QPoint overText(200, 70);
+    WhileShown([&] {
+        Wheel(info, overText, -120);
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(3)) << "a notch down";
+        QTest::keyClick(info->windowHandle(), Qt::Key_Down);
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(5)) << "Down";
+        QTest::keyClick(info->windowHandle(), Qt::Key_Up);
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(3)) << "Up";
+        for (int step = 0; step < 4; ++step) Wheel(info, overText, 30);  // a touchpad's quarter notches
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(1)) << "four small steps up make one notch";
+        EXPECT_TRUE(cues.played.empty());
+        Wheel(info, overText, 120);
+        EXPECT_EQ(cues.played, Cues{"snd04"}) << "up at the first line, as the arrow sounds";
+        Wheel(info, {200, 190}, -120);
+        QTest::qWait(200);
+        EXPECT_EQ(OnScreen(), Resting(1)) << "the wheel over the legend scrolls nothing";
+    });
 }
 
 struct EndCase {
