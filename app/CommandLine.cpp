@@ -1,13 +1,16 @@
 // Command line: usage, version and the refusal of anything else, the way Linux programs answer.
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace korv {
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
 constexpr const char* kUsage =
     "Usage: korvanite [OPTION]\n"
@@ -34,6 +37,11 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
         std::fputs(kUsage, stdout);
     else
         std::puts("korvanite " KORVANITE_VERSION);
+    // An answer that never reached its reader (a full disk, a closed pipe) is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "korvanite: cannot write to standard output: %s\n", std::strerror(errno));
+        return kWriteError;
+    }
     return 0;
 }
 

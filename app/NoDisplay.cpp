@@ -37,12 +37,31 @@ std::string DisplaysNamed() {
     return named;
 }
 
+// A platform plugin that the toolkit could not find at all (a misspelt QT_QPA_PLATFORM, one not installed) is
+// no missing display: its own words say what went wrong. One that was found but could not start has met no
+// display. Empty when no such words were held.
+std::string PluginNotFound(const QString& fatalText) {
+    const std::lock_guard lock(heldMutex);
+    for (const HeldMessage& message : held) {
+        if (message.category != "qt.qpa.plugin" || !message.text.startsWith(QLatin1String("Could not find"))) continue;
+        std::string reason = message.text.toStdString();
+        const qsizetype available = fatalText.indexOf(QLatin1String("Available platform plugins"));
+        if (available >= 0) reason += "; " + fatalText.mid(available).trimmed().toStdString();
+        return reason;
+    }
+    return {};
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // The only fatal message of the toolkit's start: no platform plugin could open its window system.
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "korvanite: no display to open (%s); start it from a graphical desktop session, X11 or Wayland\n",
-                     DisplaysNamed().c_str());
+        const std::string notFound = PluginNotFound(text);
+        if (!notFound.empty())
+            std::fprintf(stderr, "korvanite: the window system could not be started: %s\n", notFound.c_str());
+        else
+            std::fprintf(stderr,
+                         "korvanite: no display to open (%s); start it from a graphical desktop session, X11 or Wayland\n",
+                         DisplaysNamed().c_str());
         std::_Exit(kNoDisplayStatus);
     }
     const std::lock_guard lock(heldMutex);

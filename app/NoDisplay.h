@@ -4,7 +4,8 @@
 namespace korv {
 
 // Made just before the QApplication. When the toolkit can open no window system it ends the program
-// with status 1 and one line on standard error; what the toolkit says while it starts is held back
+// with status 1 and one line on standard error (no display, or the toolkit's own reason when the platform
+// plugin asked for does not exist); what the toolkit says while it starts is held back
 // until then and passed on once the application stands.
 class NoDisplayGuard {
 public:

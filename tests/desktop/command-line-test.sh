@@ -32,6 +32,10 @@ done
 for option in --version -v; do
   expect "$option" 0 "korvanite $version" "" -- "$program" "$option"
 done
+for option in --help --version; do
+  expect "$option into a full disk" 1 "" "korvanite: cannot write to standard output: No space left on device" \
+    -- sh -c 'exec "$0" "$1" > /dev/full' "$program" "$option"
+done
 unknown() { printf "korvanite: unknown argument '%s'\nTry 'korvanite --help' for more information." "$1"; }
 expect "an unknown option" 2 "" "$(unknown --fullscreen)" -- "$program" --fullscreen
 expect "a word after a known option" 2 "" "$(unknown puzzle.txt)" -- "$program" --help puzzle.txt
@@ -43,6 +47,10 @@ expect "neither DISPLAY nor WAYLAND_DISPLAY" 1 "" "$(no_display "neither DISPLAY
   -- env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program"
 expect "a DISPLAY that nothing answers" 1 "" "$(no_display "none answers at DISPLAY=:99999")" \
   -- env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:99999 "$program"
+
+expect "a window-system plugin that does not exist" 1 "" \
+  "korvanite: the window system could not be started: Could not find the Qt platform plugin \"bogus\" in \"\"; Available platform plugins are: *" \
+  -- env QT_QPA_PLATFORM=bogus "$program"
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
