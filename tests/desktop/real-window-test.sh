@@ -3,7 +3,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x-session.sh"
-source "$(dirname "$0")/board-geometry.sh"
+source "$(dirname "$0")/board-tiles.sh"
 
 start_x_server
 start_game "$program"
@@ -23,19 +23,6 @@ click_client() {  # X Y, in main-window client pixels
   xdotool mousemove --sync $((MAIN_X + $1)) $((MAIN_Y + $2)) click 1
 }
 
-# The full tile of a left press and the dot tile of a right press, each where its cell lies.
-full_tile_at() {  # COLUMN ROW
-  local x=$(tile_start $1) y=$(tile_start $2)
-  [ "$(colours $x $y $((x + 9)) $((y + 9)))" = "52437A 000000 " ]
-}
-dot_tile_at() {
-  local x=$(tile_start $1) y=$(tile_start $2)
-  [ "$(colours $x $y $((x + 4)) $((y + 4)) $((x + 5)) $((y + 5)) $((x + 9)) $((y + 9)))" = "FFFFFF 9F9F9F 000000 FFFFFF " ]
-}
-empty_tile_at() {
-  local x=$(tile_start $1) y=$(tile_start $2)
-  [ "$(colours $x $y $((x + 4)) $((y + 4)) $((x + 5)) $((y + 5)) $((x + 9)) $((y + 9)))" = "FFFFFF FFFFFF FFFFFF FFFFFF " ]
-}
 # Guide bars: zyk0 at x 94 beside the row, bov0 at y 94 above the column.
 bars_at() {  # COLUMN ROW
   is_red 94 $(($(tile_start $2) + 5)) && is_red $(($(tile_start $1) + 5)) 94
