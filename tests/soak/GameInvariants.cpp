@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStringEncoder>
 
@@ -27,6 +28,8 @@ QString HelpLine(int number) {
     return QString::fromLatin1(DecodeStoredText(InfoLines[static_cast<std::size_t>(number - 1)]));
 }
 
+std::string CellName(Cell cell) { return std::to_string(cell.column) + "," + std::to_string(cell.row); }
+
 bool NewGameBoard(const GameState& game) {
     return game.correctMarks == 0 && game.wrongMarks == 0 &&
            std::all_of(game.board.begin(), game.board.end(), [](CellState s) { return s == Empty; });
@@ -44,17 +47,100 @@ GameInvariants::GameInvariants(Tpuzzlemain& main, Tsettings& settings, Tinfo2& i
 
 bool GameInvariants::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    // A key on the main window changes at most one cell too: a press of the cursor's, an undo or a redo.
-    if (watched == main_.PaintBox1 ? type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-                                   : type == QEvent::KeyPress)
+    if (watched != main_.PaintBox1) {
+        // A key on the main window changes at most one cell too: a press of the cursor's, a hint taken, or
+        // an undo or a redo of one step (which may be a whole stroke).
+        if (type == QEvent::KeyPress) {
+            ++boardPresses_;
+            released_ = false;
+        }
+        return false;
+    }
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         ++boardPresses_;
+        released_ = false;
+        strokePressed(mouse);
+    } else if (type == QEvent::MouseMove && (mouse.buttons() & (Qt::LeftButton | Qt::RightButton))) {
+        ++strokeMoves_;
+    } else if (type == QEvent::MouseButtonRelease) {
+        strokeReleased(mouse);
+    }
     return false;
+}
+
+void GameInvariants::strokePressed(const QMouseEvent& press) {
+    strokeButton_ = Qt::NoButton;
+    if (press.button() != Qt::LeftButton && press.button() != Qt::RightButton) return;
+    strokeButton_ = press.button();
+    // The event's place, not the pointer's: the pointer may have moved on by the time the press is handled.
+    const QPoint client = main_.PaintBox1->mapTo(&main_, press.position().toPoint());
+    strokeFirst_ = CellFromClient(client.x(), client.y());
+    strokeBefore_ = Game().board;
+}
+
+void GameInvariants::strokeReleased(const QMouseEvent& release) {
+    if (release.button() != strokeButton_) return;
+    strokeButton_ = Qt::NoButton;
+    const GameState& game = Game();
+    std::vector<Cell> changed;
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row) {
+            const auto i = static_cast<std::size_t>(CellIndex(column, row));
+            if (game.board[i] != strokeBefore_[i]) changed.push_back({column, row});
+        }
+    // A press the paint box keeps from the game (the end of a double click begun elsewhere) changes nothing.
+    if (changed.empty() || !strokeFirst_) return;
+    // The release handler, which runs next, ends the stroke.
+    released_ = release.buttons() == Qt::NoButton;
+    const Cell first = *strokeFirst_;
+    const auto at = [](Cell cell) { return static_cast<std::size_t>(CellIndex(cell.column, cell.row)); };
+    const CellState from = strokeBefore_[at(first)];
+    const CellState to = game.board[at(first)];
+    if (from == to) {
+        strokeBroken_.push_back("a stroke changed " + std::to_string(changed.size()) + " cells but not its first, " +
+                                CellName(first));
+        return;
+    }
+    // One line through the first cell: the row, unless a changed cell leaves it. The first fault is enough.
+    const bool row = std::all_of(changed.begin(), changed.end(), [&](Cell c) { return c.row == first.row; });
+    const std::string stroke = "a stroke from " + CellName(first) + (row ? " along its row" : " down its column");
+    int low = kBoardSide;
+    int high = -1;
+    for (const Cell cell : changed) {
+        if (row ? cell.row != first.row : cell.column != first.column) {
+            strokeBroken_.push_back(stroke + " changed " + CellName(cell) + ", off that line");
+            return;
+        }
+        if (strokeBefore_[at(cell)] != from || game.board[at(cell)] != to) {
+            strokeBroken_.push_back(stroke + " changed " + CellName(cell) + " from " +
+                                    std::to_string(strokeBefore_[at(cell)]) + " to " +
+                                    std::to_string(game.board[at(cell)]) + ", not as its first cell");
+            return;
+        }
+        const int along = row ? cell.column : cell.row;
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    // The cells a stroke reaches are one unbroken run of its line, however far the pointer jumped.
+    for (int along = low; along <= high; ++along) {
+        const Cell cell = row ? Cell{along, first.row} : Cell{first.column, along};
+        if (strokeBefore_[at(cell)] == from && game.board[at(cell)] == from) {
+            strokeBroken_.push_back(stroke + " passed over " + CellName(cell) + " and left it as it was");
+            return;
+        }
+    }
 }
 
 std::vector<std::string> GameInvariants::Check() {
     std::vector<std::string> broken;
     checkCounters(broken);
-    checkNothingLost(std::exchange(boardPresses_, 0), broken);
+    checkNothingLost(std::exchange(boardPresses_, 0), std::exchange(strokeMoves_, 0), broken);
+    checkHistory(broken);
+    broken.insert(broken.end(), strokeBroken_.begin(), strokeBroken_.end());
+    strokeBroken_.clear();
+    // A release ends the stroke; only the keys leave one open.
+    if (released_ && Game().stroke) broken.push_back("a stroke still open after the release of its button");
     checkScroller(broken);
     checkAnimation(broken);
     checkWindows(broken);
@@ -82,7 +168,7 @@ void GameInvariants::checkCounters(std::vector<std::string>& broken) const {
     if (game.correctMarks > game.targetMarks) broken.push_back("correctMarks above targetMarks");
 }
 
-void GameInvariants::checkNothingLost(int boardPresses, std::vector<std::string>& broken) {
+void GameInvariants::checkNothingLost(int boardPresses, int strokeMoves, std::vector<std::string>& broken) {
     const GameState& game = Game();
     int changed = 0;
     std::string cells;
@@ -92,10 +178,56 @@ void GameInvariants::checkNothingLost(int boardPresses, std::vector<std::string>
         cells += " " + std::to_string(i / kBoardSide) + "," + std::to_string(i % kBoardSide) + ":" +
                  std::to_string(lastBoard_[i]) + ">" + std::to_string(game.board[i]);
     }
-    if (changed > boardPresses && !NewGameBoard(game))
+    // A held button's moves reach whole lines, and an undo or a redo (which moves the history's taken-back
+    // steps) a whole stroke: then the count is the history's to account for.
+    const bool wholeStrokes = strokeMoves > 0 || game.history.takenBack() != lastTakenBack_;
+    const int allowed = wholeStrokes && boardPresses > 0 ? kCellCount : boardPresses;
+    if (changed > allowed && !NewGameBoard(game))
         broken.push_back(std::to_string(changed) + " cells changed by " + std::to_string(boardPresses) +
-                         " presses and keys:" + cells);
+                         " presses and keys and " + std::to_string(strokeMoves) + " moves:" + cells);
     lastBoard_ = game.board;
+    lastTakenBack_ = game.history.takenBack();
+}
+
+void GameInvariants::checkHistory(std::vector<std::string>& broken) {
+    const GameState& game = Game();
+    const int held = game.history.inEffect() + game.history.takenBack();
+    if (held == 0) historyFull_ = false;
+    if (held == kHistoryCapacity) historyFull_ = true;
+    const auto transition = [&](const MoveStep& step) {
+        const auto i = static_cast<std::size_t>(CellIndex(step.column, step.row));
+        return TransitionFor(step.button, static_cast<CellState>(step.before), game.solution[i]).after;
+    };
+    const auto name = [](const MoveStep& step) { return CellName({step.column, step.row}); };
+
+    // Done again in order, each step taken back finds its cell as the step found it.
+    std::array<CellState, kCellCount> board = game.board;
+    MoveHistory redo = game.history;
+    while (const std::optional<MoveStep> step = redo.DoAgain()) {
+        CellState& cell = board[static_cast<std::size_t>(CellIndex(step->column, step->row))];
+        if (cell != step->before) {
+            broken.push_back("a step taken back at " + name(*step) + " would be done again over " +
+                             std::to_string(cell) + ", not " + std::to_string(step->before));
+            break;
+        }
+        cell = transition(*step);
+    }
+    // Taken back latest first, each step in effect finds its cell as its press left it, and all of them
+    // together leave the empty board the game began with.
+    board = game.board;
+    MoveHistory undo = game.history;
+    while (const std::optional<MoveStep> step = undo.TakeBack()) {
+        CellState& cell = board[static_cast<std::size_t>(CellIndex(step->column, step->row))];
+        if (cell != transition(*step)) {
+            broken.push_back("the step in effect at " + name(*step) + " finds " + std::to_string(cell) +
+                             ", not what its press made");
+            return;
+        }
+        cell = static_cast<CellState>(step->before);
+    }
+    const auto marked = std::count_if(board.begin(), board.end(), [](CellState s) { return s != Empty; });
+    if (marked > 0 && !historyFull_)
+        broken.push_back(std::to_string(marked) + " marks that no step of the history made");
 }
 
 void GameInvariants::checkScroller(std::vector<std::string>& broken) const {

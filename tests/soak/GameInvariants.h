@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"
+
+class QMouseEvent;
 
 namespace korv::test {
 
@@ -26,12 +29,15 @@ public:
     std::vector<std::string> CheckSurface();
 
 private:
-    // Counts the presses that reach the board and the keys that reach the main window: only they, or a new
-    // game, may change the board.
+    // Counts the presses that reach the board, the moves of a button held after them and the keys that reach
+    // the main window: only they, or a new game, may change the board. Follows each pointer stroke too.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void strokePressed(const QMouseEvent& press);
+    void strokeReleased(const QMouseEvent& release);
 
     void checkCounters(std::vector<std::string>& broken) const;
-    void checkNothingLost(int boardPresses, std::vector<std::string>& broken);
+    void checkNothingLost(int boardPresses, int strokeMoves, std::vector<std::string>& broken);
+    void checkHistory(std::vector<std::string>& broken);
     void checkScroller(std::vector<std::string>& broken) const;
     void checkAnimation(std::vector<std::string>& broken) const;
     void checkWindows(std::vector<std::string>& broken) const;
@@ -42,7 +48,19 @@ private:
     Twinst2& win_;
     std::array<ui::Label*, 10> tekst_{};
     std::array<CellState, kCellCount> lastBoard_{};
+    int lastTakenBack_ = 0;
     int boardPresses_ = 0;
+    int strokeMoves_ = 0;
+    // The pointer stroke under way: its button, the cell its press found (none off the grid) and the board
+    // before it.
+    Qt::MouseButton strokeButton_ = Qt::NoButton;
+    std::optional<Cell> strokeFirst_;
+    std::array<CellState, kCellCount> strokeBefore_{};
+    // Since the last release of every button on the board, no press or key came.
+    bool released_ = false;
+    // The ring has been full since the history was last empty, so its oldest steps may be forgotten.
+    bool historyFull_ = false;
+    std::vector<std::string> strokeBroken_;
 };
 
 }  // namespace korv::test

@@ -1,4 +1,4 @@
-// The random player's events: presses, moves, drags, keys, undos, typing, pastes, timer ticks and window closes.
+// The random player's events: presses, moves, drags, strokes, keys, undos, typing, pastes, ticks and window closes.
 #include "tests/soak/SoakPlayer.h"
 
 #include <array>
@@ -89,6 +89,14 @@ const char* ButtonName(Qt::MouseButton button) {
     return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
 }
 
+// No fill is wrong and no cell of the picture holds a dot: fills alone finish it.
+bool OnlyEmptyCellsMissing(const GameState& game) {
+    if (game.wrongMarks > 0) return false;
+    for (int i = 0; i < kCellCount; ++i)
+        if (game.solution[std::size_t(i)] == 1 && game.board[std::size_t(i)] == Dot) return false;
+    return true;
+}
+
 }  // namespace
 
 SoakPlayer::SoakPlayer(std::uint64_t seed, Tpuzzlemain& main, Tsettings& settings, Tinfo2& info, Twinst2& win)
@@ -145,10 +153,12 @@ std::string SoakPlayer::playMain() {
     if (solvingStreak_ == 0 && chance(1)) solvingStreak_ = 2 * kCellCount;
     if (solvingStreak_ > 0 && !PictureComplete(Game())) {
         --solvingStreak_;
-        return solvingPress();
+        // Wrong marks are put right first, and strokes fill the picture's cells: the last fill then often
+        // comes from a stroke's move.
+        return OnlyEmptyCellsMissing(Game()) || chance(30) ? solvingStroke() : solvingPress(true);
     }
     solvingStreak_ = 0;
-    switch (pick({22, 12, 5, 4, 10, 6, 3, 4, 4, 1, 1, 2, 2, 1, 5, 12})) {
+    switch (pick({22, 12, 5, 4, 10, 6, 3, 4, 4, 1, 1, 2, 2, 1, 5, 8, 12})) {
         case 0: return pressBoard(anyButton(), inside(kBoard), !chance(10));
         case 1: return solvingPress();
         case 2: {
@@ -203,6 +213,7 @@ std::string SoakPlayer::playMain() {
             return Describe("main window moved", to);
         }
         case 14: return tickAnimation();
+        case 15: return stroke();
         default: {
             const BoardKey& pressed = kBoardKeys[std::size_t(below(int(kBoardKeys.size())))];
             input_.key(window, pressed.key, QString::fromLatin1(pressed.text), pressed.modifiers);
@@ -223,12 +234,15 @@ std::string SoakPlayer::pressBoard(Qt::MouseButton button, QPoint at, bool point
                     at);
 }
 
-std::string SoakPlayer::solvingPress() {
+std::string SoakPlayer::solvingPress(bool marksOnly) {
     // A cell that disagrees with the picture, so that play reaches finished pictures now and then.
     const GameState& game = Game();
     std::vector<int> wrong;
-    for (int i = 0; i < kCellCount; ++i)
-        if ((game.board[std::size_t(i)] == Full) != (game.solution[std::size_t(i)] == 1)) wrong.push_back(i);
+    for (int i = 0; i < kCellCount; ++i) {
+        const CellState mark = game.board[std::size_t(i)];
+        const bool disagrees = (mark == Full) != (game.solution[std::size_t(i)] == 1);
+        if (disagrees && (!marksOnly || mark != Empty)) wrong.push_back(i);
+    }
     if (wrong.empty()) return pressBoard(Qt::MiddleButton, inside(kBoard), true);
     const int cell = wrong[std::size_t(below(int(wrong.size())))];
     const QPoint centre(TileMiddle(cell / kBoardSide), TileMiddle(cell % kBoardSide));
@@ -249,6 +263,90 @@ std::string SoakPlayer::drag() {
     }
     input_.release(window, at, Qt::LeftButton);
     return Describe(("drag of " + std::to_string(moves) + " moves, released").c_str(), at);
+}
+
+std::string SoakPlayer::stroke() {
+    // Pressed on a cell, then through points along its lines, anywhere on the board, or beyond the window.
+    const Qt::MouseButton button = chance(60) ? Qt::LeftButton : Qt::RightButton;
+    const QPoint pressAt = inside(kBoard);
+    // Now and then the pointer has moved on by the time the press is handled.
+    const QPoint pointer = chance(90) ? pressAt : inside(kMainWindow.adjusted(-30, -30, 30, 30));
+    std::vector<QPoint> moves(std::size_t(1 + below(5)));
+    for (QPoint& at : moves) {
+        switch (pick({4, 4, 3, 2})) {
+            case 0: at = {inside(kMainWindow.adjusted(-80, 0, 80, 0)).x(), pressAt.y()}; break;
+            case 1: at = {pressAt.x(), inside(kMainWindow.adjusted(0, -80, 0, 80)).y()}; break;
+            case 2: at = inside(kBoard); break;
+            default: at = inside(kMainWindow.adjusted(-80, -80, 80, 80)); break;
+        }
+    }
+    return holdAlong(button, pressAt, pointer, moves);
+}
+
+std::string SoakPlayer::solvingStroke() {
+    // A fill from a missing cell of the picture along one of its lines, as far as no blank cell would be
+    // filled, the way that fills the most: the last missing cells are often met by a move, not by a press.
+    const GameState& game = Game();
+    const auto missing = [&](Cell cell) {
+        const auto i = std::size_t(CellIndex(cell.column, cell.row));
+        return game.board[i] == Empty && game.solution[i] == 1;
+    };
+    std::vector<Cell> starts;
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row)
+            if (missing({column, row})) starts.push_back({column, row});
+    if (starts.empty()) return solvingPress();
+    const Cell first = starts[std::size_t(below(int(starts.size())))];
+    const std::array<QPoint, 4> ways = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
+    QPoint way = ways[std::size_t(below(4))];
+    Cell last = first;
+    int most = 0;
+    for (const QPoint w : ways) {
+        Cell end = first;
+        int filled = 0;
+        for (;;) {
+            const Cell next{end.column + w.x(), end.row + w.y()};
+            if (next.column < 0 || next.column >= kBoardSide || next.row < 0 || next.row >= kBoardSide) break;
+            const auto i = std::size_t(CellIndex(next.column, next.row));
+            if (game.board[i] == Empty && game.solution[i] == 0) break;
+            filled += missing(next);
+            end = next;
+        }
+        if (filled > most) {
+            most = filled;
+            way = w;
+            last = end;
+        }
+    }
+    const QPoint pressAt(TileMiddle(first.column), TileMiddle(first.row));
+    QPoint end(TileMiddle(last.column), TileMiddle(last.row));
+    // At the board's edge, sometimes on past it and out of the window.
+    const bool atEdge = last.column + way.x() < 0 || last.column + way.x() >= kBoardSide || last.row + way.y() < 0 ||
+                        last.row + way.y() >= kBoardSide;
+    if (most > 0 && atEdge && chance(50)) end += way * 120;
+    std::vector<QPoint> moves;
+    if (chance(50)) moves.push_back((pressAt + end) / 2);
+    moves.push_back(end);
+    return "solving " + holdAlong(Qt::LeftButton, pressAt, pressAt, moves);
+}
+
+std::string SoakPlayer::holdAlong(Qt::MouseButton button, QPoint pressAt, QPoint pointer,
+                                  const std::vector<QPoint>& moves) {
+    QWindow* window = main_.windowHandle();
+    ++tally_.strokes;
+    QCursor::setPos(main_.mapToGlobal(pointer));
+    input_.press(window, pressAt, button);
+    // A win shows its window inside the handler of the move that finished the picture.
+    const int winsBefore = tally_.wins;
+    for (const QPoint at : moves) {
+        QCursor::setPos(main_.mapToGlobal(at));
+        input_.move(window, at);
+    }
+    tally_.winsMidStroke += tally_.wins - winsBefore;
+    input_.release(window, moves.back(), button);
+    const auto place = [](QPoint at) { return std::to_string(at.x()) + "," + std::to_string(at.y()); };
+    return std::string(ButtonName(button)) + " stroke pressed at " + place(pressAt) + " (pointer " + place(pointer) +
+           "), " + std::to_string(moves.size()) + " moves, released at " + place(moves.back());
 }
 
 std::string SoakPlayer::playSettings() {

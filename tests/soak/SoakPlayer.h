@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -24,6 +25,9 @@ struct PlayTally {
     int quits = 0;
     int megabytePastes = 0;
     int linksOpened = 0;
+    int strokes = 0;
+    // Wins that came from a cell reached by a stroke's move, not by its press.
+    int winsMidStroke = 0;
 };
 
 class SoakPlayer {
@@ -58,8 +62,12 @@ private:
     std::string playWin();
 
     std::string pressBoard(Qt::MouseButton button, QPoint at, bool pointerThere);
-    std::string solvingPress();
+    // Only on cells marked wrong, if asked: a fill where the picture is blank, a dot where it is not.
+    std::string solvingPress(bool marksOnly = false);
     std::string drag();
+    std::string stroke();
+    std::string solvingStroke();
+    std::string holdAlong(Qt::MouseButton button, QPoint pressAt, QPoint pointer, const std::vector<QPoint>& moves);
     std::string typeText(const QString& text);
     std::string pasteText(const QString& text);
     bool replacesChooserText();

@@ -146,10 +146,11 @@ TEST_F(Soak, SeededRandomPlayKeepsTheGameWhole) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const PlayTally& tally = player.tally();
     std::printf("soak: seed %llu, %ld events in %.1f s (%.0f a second); slowest %.0f ms: %s\n"
-                "soak: %d wins, %d settings and %d info openings, %d quits, %d megabyte pastes, %d links, %d cues\n",
+                "soak: %d wins (%d by a stroke's move), %d strokes, %d settings and %d info openings, %d quits, "
+                "%d megabyte pastes, %d links, %d cues\n",
                 static_cast<unsigned long long>(seed), played, seconds, double(played) / seconds, slowestMs,
-                slowest.c_str(), tally.wins, tally.settingsOpened, tally.infoOpened, tally.quits,
-                tally.megabytePastes, tally.linksOpened, gatedCues.played);
+                slowest.c_str(), tally.wins, tally.winsMidStroke, tally.strokes, tally.settingsOpened,
+                tally.infoOpened, tally.quits, tally.megabytePastes, tally.linksOpened, gatedCues.played);
     EXPECT_EQ(played, events);
     for (const std::string& rule : invariants.CheckSurface()) ADD_FAILURE() << "at the end: " << rule;
     // A run long enough to mean something reaches every window and a finished picture.
