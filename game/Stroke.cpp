@@ -30,7 +30,11 @@ void GiveChange(GameState& game, Cell cell, PressEffects& effects) {
 }  // namespace
 
 void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects) {
-    if (const std::optional<Cell> cell = CellFromClient(clientX, clientY)) BeginStroke(game, button, *cell, effects);
+    if (const std::optional<Cell> cell = CellFromClient(clientX, clientY))
+        BeginStroke(game, button, *cell, effects);
+    else
+        // Whatever stroke the keys had open, the pointer's moves must not carry it on.
+        EndStroke(game);
 }
 
 std::optional<StrokeChange> BeginStroke(GameState& game, Button button, Cell cell, PressEffects& effects) {

@@ -10,7 +10,7 @@
 namespace korv {
 
 // The pointer's press at a client point. A press off the grid is ignored altogether: no cue, no change, no win
-// test, no stroke. Every other press begins a stroke.
+// test, no stroke (and an open one ends). Every other press begins a stroke.
 void Press(GameState& game, Button button, int clientX, int clientY, PressEffects& effects);
 
 // A press on the cell, as PressCell, that opens a stroke there; the middle button presses and opens none.

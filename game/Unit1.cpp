@@ -1,6 +1,7 @@
 // Main window: layout, the paint cycle, board drawing, the handlers of its buttons and board, and its keys.
 #include "game/Unit1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -125,6 +126,30 @@ const ui::LabelStyle kTwoDigitClueStyle{.families = {QStringLiteral("Nimbus Sans
                                         .letterSpacing = -0.5,
                                         .inkTop = 2};
 
+// The artwork's last column, with its thin decorations smoothed away: laid side by side across the widened
+// strip, a one-pixel line of a swirl would run on as a stray line. The median of each pixel and its
+// neighbours above and below keeps the ground's gradient.
+QImage EdgeStrip(const QImage& artwork) {
+    constexpr int kReach = 3;
+    const int column = artwork.width() - 1;
+    const int height = artwork.height();
+    QImage strip(1, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        std::array<int, 2 * kReach + 1> red{}, green{}, blue{};
+        for (int d = -kReach; d <= kReach; ++d) {
+            const QRgb p = artwork.pixel(column, std::clamp(y + d, 0, height - 1));
+            const auto at = static_cast<std::size_t>(d + kReach);
+            red[at] = qRed(p);
+            green[at] = qGreen(p);
+            blue[at] = qBlue(p);
+        }
+        for (auto* channel : {&red, &green, &blue})
+            std::nth_element(channel->begin(), channel->begin() + kReach, channel->end());
+        strip.setPixel(0, y, qRgb(red[kReach], green[kReach], blue[kReach]));
+    }
+    return strip;
+}
+
 ui::Label* ClueLabel(QWidget* window, const char* family, int line, int slot, QRect box) {
     auto* label = new ui::Label(window, box, kClueStyle);
     label->setObjectName(QString::asprintf("%s%02dx%02d", family, line, slot));
@@ -154,7 +179,7 @@ Tpuzzlemain::Tpuzzlemain() {
     // A title wider than the artwork widens the window: the strip beyond carries the artwork's right edge on,
     // where the toolkit's light grey would leave the white title almost unreadable.
     QPalette ground = palette();
-    ground.setBrush(QPalette::Window, QBrush(achtergrond->pixels().copy(347, 0, 1, 348)));
+    ground.setBrush(QPalette::Window, QBrush(EdgeStrip(achtergrond->pixels())));
     setPalette(ground);
     leeg = new ui::Picture(this, QPoint(8, 0), AssetImage("tiles/leeg.bmp"));
     vol = new ui::Picture(this, QPoint(24, 0), AssetImage("tiles/vol.bmp"));

@@ -124,7 +124,13 @@ void Label::fitWidth() {
     QString part = text_.size() > kMostLaidOut ? prefix(text_, kMostLaidOut) : text_;
     const int width = fontMetrics().horizontalAdvance(part);
     cut_ = width > room || part.size() < text_.size();
-    visiblePart_ = cut_ ? std::move(part) : QString();
+    // A cut text ends in an ellipsis, so that it reads as cut rather than as the whole title.
+    if (!cut_)
+        visiblePart_ = QString();
+    else if (width > room)
+        visiblePart_ = fontMetrics().elidedText(part, Qt::ElideRight, room);
+    else
+        visiblePart_ = std::move(part);
     resize(std::min(width, room), height());
 }
 

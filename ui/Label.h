@@ -32,7 +32,7 @@ class Label : public QWidget {
 public:
     // With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
     // stops where its window, at its place at that moment, would pass the right edge of the screen's work
-    // area; a text cut there shows its beginning.
+    // area; a text cut there shows its beginning and an ellipsis.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
 
     // The face that a label of this style draws with.

@@ -136,8 +136,11 @@ TEST(Stroke, AMiddlePressStartsNone) {
     EXPECT_FALSE(BeginStroke(game, Button::Middle, {3, kRow}, effects).has_value());
     DragStroke(game, 9, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), std::string(kBoardSide, '-'));
+    BeginStroke(game, Button::Left, {1, kRow}, effects);  // the keys' stroke, say
     for (const int x : {84, 315}) Press(game, Button::Left, x, 96 + 11 * kRow, effects);
-    EXPECT_FALSE(game.stroke.has_value()) << "a press off the grid";
+    EXPECT_FALSE(game.stroke.has_value()) << "a press off the grid opens none and ends the open one";
+    DragStroke(game, 9, kRow, effects);
+    EXPECT_EQ(RowText(game, kBoardSide), "-#" + std::string(kBoardSide - 2, '-'));
 }
 
 TEST(Stroke, OneUndoTakesTheWholeStrokeBackAndOneRedoDoesItAgain) {

@@ -1,8 +1,10 @@
-// Titles of any length: the window widens up to the screen's right edge, and a megabyte title neither stalls nor is cut.
+// Titles of any length: the window widens up to the screen's right edge, cut there with an ellipsis, and a megabyte
+// title neither stalls nor is lost.
 // The label keeps the whole text; only what it shows is cut at the screen's edge.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include <QScreen>
 
@@ -71,6 +73,31 @@ TEST_F(LongTitle, WidensTheWindowUpToTheScreensRightEdgeAndNoFurther) {
     PaintWith(QStringLiteral("Quill parade"));
     QTest::qWait(10);
     EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
+}
+
+TEST_F(LongTitle, ACutTitleEndsInAnEllipsisAndTheWidenedStripShowsNoStrayLine) {
+    ShowMain();
+    PaintWith(QString(400, QLatin1Char('W')));
+    QTest::qWait(10);
+    const QImage title = Grab(puzzlemain->Label15);
+    // The ellipsis's dots sit on the baseline: no white above the text's middle in the label's last columns,
+    // where a cut letter W would reach its full height.
+    int high = 0, low = 0;
+    for (int x = title.width() - 12; x < title.width(); ++x)
+        for (int y = 0; y < title.height(); ++y)
+            if (title.pixel(x, y) == qRgb(255, 255, 255)) ++(y < title.height() / 2 ? high : low);
+    EXPECT_EQ(high, 0);
+    EXPECT_GT(low, 0);
+
+    // Below the title, the strip beyond the artwork changes from row to row only as its ground's gradient does.
+    const QImage shot = Grab(puzzlemain.get());
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    for (int y = 32; y < shot.height() - 2; ++y)
+        EXPECT_LT(distance(shot.pixel(360, y), shot.pixel(360, y - 2)) + distance(shot.pixel(360, y), shot.pixel(360, y + 2)),
+                  30)
+            << "row " << y;
 }
 
 TEST_F(LongTitle, AMegabyteTitleKeepsItsTextAndPaintsQuickly) {
