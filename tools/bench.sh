@@ -95,6 +95,17 @@ verdict "undo, Ctrl+Z (sound off)" "$(median_us main_window BM_UndoRedo/redo:0/i
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
 verdict "redo, Ctrl+Y (sound off)" "$(median_us main_window BM_UndoRedo/redo:1/iterations:5000/manual_time)" \
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+one_tile=$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)
+verdict "stroke, per cell (sound off)" "$(median_us main_window BM_StrokeHandlers/clues:0/iterations:2000/manual_time)" \
+  "$one_tile" bound 20
+verdict "stroke, per cell, clue help" "$(median_us main_window BM_StrokeHandlers/clues:1/iterations:2000/manual_time)" \
+  "$one_tile" bound 20
+# Clue help's share of a press: the same press ticked less unticked; the unticked press is the baseline shown.
+press_plain=$(median_us main_window BM_PressClueHelp/clues:0/iterations:5000/manual_time)
+press_help=$(median_us main_window BM_PressClueHelp/clues:1/iterations:5000/manual_time)
+verdict "clue help, added to a press" "$(awk -v a="$press_help" -v b="$press_plain" 'BEGIN { printf "%.3f", a - b }')" \
+  "$press_plain" bound 20
+echo "paint cycle, clue help ticked (no target): $(median_us main_window BM_FormPaintClueHelp/iterations:10000/manual_time) us"
 verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
 grep -E '^(generation|hint), ' "$out/generator.txt"

@@ -1,5 +1,5 @@
 // Main window: one paint cycle on an unchanged title against plain tile copies, one board press, one board key,
-// one undo and one redo.
+// one undo and one redo, a stroke along a row, and what clue help adds to a press.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
 
 #include "bench/windows/BenchWindows.h"
@@ -32,8 +31,7 @@ BenchWindows& Windows() { return *shown; }
 QPoint CellCentre(int column, int row) { return {96 + kPitch * column + 5, 96 + kPitch * row + 5}; }
 
 void PressAt(BenchWindows& windows, ui::MouseButton button, int column, int row) {
-    QCursor::setPos(windows.puzzlemain.mapToGlobal(CellCentre(column, row)));
-    windows.puzzlemain.PaintBox1MouseDown(button);
+    windows.puzzlemain.PaintBox1MouseDown(button, CellCentre(column, row));
 }
 
 struct PaintCounter : QObject {
@@ -67,15 +65,29 @@ void TimeEach(benchmark::State& state, Step step) {
     }
 }
 
-void BM_FormPaintUnchangedTitle(benchmark::State& state) {
-    BenchWindows& windows = Windows();
-    // A few marks, so that all three tiles are drawn; too few to finish the picture.
+CellState StateAt(int column, int row) { return Game().board[static_cast<std::size_t>(CellIndex(column, row))]; }
+
+// A few marks, so that all three tiles are drawn; too few to finish the picture. Cells marked already are
+// left as they are, so that a second paint benchmark does not take the marks back.
+void MarkDiagonals(BenchWindows& windows) {
     for (int line = 0; line < kSide; ++line) {
-        PressAt(windows, ui::MouseButton::Left, line, line);
-        PressAt(windows, ui::MouseButton::Right, line, kSide - 1 - line);
+        if (StateAt(line, line) == Empty) PressAt(windows, ui::MouseButton::Left, line, line);
+        if (StateAt(line, kSide - 1 - line) == Empty) PressAt(windows, ui::MouseButton::Right, line, kSide - 1 - line);
     }
+    windows.puzzlemain.PaintBox1MouseUp();
+}
+
+// Ticked or unticked in the settings window's box, which the paint cycle reads, as after the player's OK.
+void SetClueHelp(BenchWindows& windows, bool on) {
+    windows.settings.CheckBoxclues->setChecked(on);
     windows.puzzlemain.FormPaint();
     FinishRepaints();
+}
+
+void TimePaintCycles(benchmark::State& state, bool clueHelp) {
+    BenchWindows& windows = Windows();
+    MarkDiagonals(windows);
+    SetClueHelp(windows, clueHelp);
 
     ClueLabelPaints labels(windows.puzzlemain);
     PaintCounter board;
@@ -84,9 +96,16 @@ void BM_FormPaintUnchangedTitle(benchmark::State& state) {
     state.counters["clue_label_paints"] = labels.counter.paints;
     state.counters["board_paints"] = board.paints;
     windows.puzzlemain.PaintBox1->removeEventFilter(&board);
+    SetClueHelp(windows, false);
 }
+
+void BM_FormPaintUnchangedTitle(benchmark::State& state) { TimePaintCycles(state, false); }
 // Fixed counts: the untimed repaints between the steps would otherwise stretch each repetition to minutes.
 BENCHMARK(BM_FormPaintUnchangedTitle)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// The same with clue help ticked: every paint reads the marks of all 40 lines again.
+void BM_FormPaintClueHelp(benchmark::State& state) { TimePaintCycles(state, true); }
+BENCHMARK(BM_FormPaintClueHelp)->UseManualTime()->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // What tile copies cost at the least: ten rows of 32-bit pixels each, copied with memcpy onto a surface
 // of the board's size.
@@ -142,8 +161,7 @@ void BM_PressHandler(benchmark::State& state) {
         return;
     }
     const ui::MouseButton button = state.range(0) == 0 ? ui::MouseButton::Left : ui::MouseButton::Right;
-    QCursor::setPos(windows.puzzlemain.mapToGlobal(CellCentre(7, 9)));
-    TimeEach(state, [&] { windows.puzzlemain.PaintBox1MouseDown(button); });
+    TimeEach(state, [&] { windows.puzzlemain.PaintBox1MouseDown(button, CellCentre(7, 9)); });
     windows.settings.CheckBoxsnd->setChecked(true);
 }
 BENCHMARK(BM_PressHandler)
@@ -212,6 +230,72 @@ BENCHMARK(BM_UndoRedo)
     ->ArgName("redo")
     ->UseManualTime()
     ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
+
+// What clue help adds to a press: the press above, on the same cell, with the box unticked and ticked; the
+// difference of the two is the help of the cell's row and column shown again.
+void BM_PressClueHelp(benchmark::State& state) {
+    BenchWindows& windows = Windows();
+    if (!SoundOff(state, windows)) return;
+    SetClueHelp(windows, state.range(0) == 1);
+    TimeEach(state, [&] { PressAt(windows, ui::MouseButton::Left, 7, 9); });
+    windows.puzzlemain.PaintBox1MouseUp();
+    SetClueHelp(windows, false);
+    windows.settings.CheckBoxsnd->setChecked(true);
+}
+BENCHMARK(BM_PressClueHelp)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("clues")
+    ->UseManualTime()
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
+
+constexpr int kStrokeRow = 9;
+
+// Empties the row with presses, so that a stroke from its first cell reaches all of it.
+void ClearRow(BenchWindows& windows, int row) {
+    for (int column = 0; column < kSide; ++column) {
+        if (StateAt(column, row) > 0) PressAt(windows, ui::MouseButton::Left, column, row);
+        if (StateAt(column, row) < 0) PressAt(windows, ui::MouseButton::Right, column, row);
+        windows.puzzlemain.PaintBox1MouseUp();
+    }
+}
+
+// A left stroke along a whole row through the window's handlers, sound off, clue help unticked or ticked: the
+// press on its first cell, one move with the button held to each further cell, the release. The time is given
+// per changed cell; Ctrl+Z takes the stroke back, untimed, so that every stroke changes 20 cells.
+void BM_StrokeHandlers(benchmark::State& state) {
+    BenchWindows& windows = Windows();
+    if (!SoundOff(state, windows)) return;
+    SetClueHelp(windows, state.range(0) == 1);
+    ClearRow(windows, kStrokeRow);
+    Tpuzzlemain& window = windows.puzzlemain;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        window.PaintBox1MouseDown(ui::MouseButton::Left, CellCentre(0, kStrokeRow));
+        for (int column = 1; column < kSide; ++column) window.PaintBox1MouseDrag(CellCentre(column, kStrokeRow));
+        window.PaintBox1MouseUp();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / kSide);
+
+        bool filled = true;
+        for (int column = 0; column < kSide; ++column) filled = filled && StateAt(column, kStrokeRow) == Full;
+        if (!filled) {
+            state.SkipWithError("the stroke left a cell of its row unfilled");
+            break;
+        }
+        window.FormKeyDown(Qt::Key_Z, Qt::ControlModifier);
+        FinishRepaints();
+    }
+    SetClueHelp(windows, false);
+    windows.settings.CheckBoxsnd->setChecked(true);
+}
+BENCHMARK(BM_StrokeHandlers)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("clues")
+    ->UseManualTime()
+    ->Iterations(2000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
