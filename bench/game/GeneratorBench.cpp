@@ -7,6 +7,7 @@
 
 #include "bench/Median.h"
 #include "game/Catalogue.h"
+#include "game/Clues.h"
 #include "game/Hint.h"
 #include "game/PictureGenerator.h"
 
@@ -75,7 +76,15 @@ void BenchHints(int runs) {
         GameState game;
         game.solution = picture;
         game.CountTargetMarks();
-        for (;;) {
+        // The hints read the clues, not the picture.
+        ComputeClues(game);
+        // Each deduction marks an unmarked cell and each contradiction clears a wrong mark, so a play that
+        // goes on longer than this is going round in circles.
+        for (int steps = 0;; ++steps) {
+            if (steps > 2 * kCellCount) {
+                std::fprintf(stderr, "hints went round in circles on puzzle %td\n", &picture - pictures.data());
+                std::exit(1);
+            }
             std::vector<double> times;
             std::optional<Hint> hint;
             for (int run = 0; run < runs; ++run) {
