@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <QBrush>
 #include <QCursor>
@@ -270,7 +271,8 @@ void Tpuzzlemain::FormPaint() {
 
     ComputeClues(game);
     ShowClues();
-    ShowClueHelp();
+    // Unticked, and the looks plain since the last time: the paint of a game in play stays as cheap as ever.
+    if (game.clueHelpOn || clueHelpShown_) ShowClueHelp();
 }
 
 void Tpuzzlemain::NewGame() {
@@ -306,6 +308,7 @@ void Tpuzzlemain::ShowClues() {
 }
 
 void Tpuzzlemain::ShowClueHelp() {
+    clueHelpShown_ = Game().clueHelpOn;
     for (int line = 0; line < kBoardSide; ++line) {
         ShowLineHelp(ClueFamily::Column, line);
         ShowLineHelp(ClueFamily::Row, line);
@@ -316,12 +319,13 @@ void Tpuzzlemain::ShowClueHelp() {
 }
 
 void Tpuzzlemain::ShowChangedClueHelp() {
+    const std::uint32_t columns = std::exchange(changedColumns_, 0);
+    const std::uint32_t rows = std::exchange(changedRows_, 0);
+    if (!clueHelpShown_) return;
     for (int line = 0; line < kBoardSide; ++line) {
-        if (changedColumns_ & (1u << line)) ShowLineHelp(ClueFamily::Column, line);
-        if (changedRows_ & (1u << line)) ShowLineHelp(ClueFamily::Row, line);
+        if (columns & (1u << line)) ShowLineHelp(ClueFamily::Column, line);
+        if (rows & (1u << line)) ShowLineHelp(ClueFamily::Row, line);
     }
-    changedColumns_ = 0;
-    changedRows_ = 0;
 }
 
 void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {

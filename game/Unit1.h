@@ -108,6 +108,8 @@ private:
     // Lines whose cells changed since their clue help was last shown: bit n for line n.
     std::uint32_t changedColumns_ = 0;
     std::uint32_t changedRows_ = 0;
+    // The clue help as last shown: while off, every look is plain and stays so.
+    bool clueHelpShown_ = false;
     LineSolver clueSolver_;
     // The cell the last hint pointed at, while the cursor has not left it.
     std::optional<Cell> hinted_;

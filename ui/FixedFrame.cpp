@@ -23,9 +23,6 @@ constexpr std::uint32_t kDecorationBorder = 1u << 1;
 constexpr std::uint32_t kDecorationTitle = 1u << 3;
 constexpr std::uint32_t kDecorationMenu = 1u << 4;
 constexpr std::uint32_t kDecorationMinimise = 1u << 5;
-constexpr std::array<std::uint32_t, 5> kFixedHints = {
-    kHintsFunctions | kHintsDecorations, kFunctionMove | kFunctionMinimise | kFunctionClose,
-    kDecorationBorder | kDecorationTitle | kDecorationMenu | kDecorationMinimise, 0, 0};
 
 xcb_atom_t MotifHintsAtom(xcb_connection_t* connection) {
     static const xcb_atom_t atom = [connection] {
@@ -39,6 +36,14 @@ xcb_atom_t MotifHintsAtom(xcb_connection_t* connection) {
     return atom;
 }
 
+// Move and close always; minimise only where the flags offer it, which a dialog's do not.
+std::array<std::uint32_t, 5> FixedHints(const QWindow& window) {
+    const bool minimisable = window.flags().testFlag(Qt::WindowMinimizeButtonHint);
+    return {kHintsFunctions | kHintsDecorations,
+            kFunctionMove | kFunctionClose | (minimisable ? kFunctionMinimise : 0),
+            kDecorationBorder | kDecorationTitle | kDecorationMenu | (minimisable ? kDecorationMinimise : 0), 0, 0};
+}
+
 void WriteFixedHints(QWindow* window) {
     // Other platforms may answer for X11 too (the offscreen one does, without a connection of use).
     if (QGuiApplication::platformName() != QLatin1String("xcb") || window == nullptr) return;
@@ -47,8 +52,9 @@ void WriteFixedHints(QWindow* window) {
     xcb_connection_t* connection = x11->connection();
     const xcb_atom_t atom = MotifHintsAtom(connection);
     if (atom == XCB_ATOM_NONE) return;
+    const std::array<std::uint32_t, 5> hints = FixedHints(*window);
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), atom, atom,
-                        32, kFixedHints.size(), kFixedHints.data());
+                        32, hints.size(), hints.data());
 }
 
 }  // namespace

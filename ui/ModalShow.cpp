@@ -12,8 +12,10 @@ namespace korv::ui {
 
 ModalShow::ModalShow(QWidget* window, std::function<void()> beforeShow)
     : QObject(window), window_(window), beforeShow_(std::move(beforeShow)) {
-    // A dialog of the window it was opened from: window managers keep it above that one.
-    window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // A dialog of the window it was opened from: window managers keep it above that one. It offers no
+    // minimising: a minimised modal window would leave the main window to wait, unreachable.
+    window_->setWindowFlags((window_->windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinimizeButtonHint)) |
+                            Qt::Dialog);
     window_->setWindowModality(Qt::ApplicationModal);
     window_->installEventFilter(this);
     new WindowGone(window_);

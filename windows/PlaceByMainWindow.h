@@ -2,13 +2,20 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 namespace korv {
 
-// `window` is a child window of the main window; called from its show handler.
+// `window` is a child window of the main window; called from its show handler. Its frame goes to the offset
+// from the main window's frame, every time alike.
 inline void PlaceByMainWindow(QWidget* window, QPoint offset) {
-    window->move(window->parentWidget()->pos() + offset);
+    const QWidget& main = *window->parentWidget();
+    // The client area is placed, not the frame: what the toolkit knows of a hidden window's frame comes and goes
+    // with its showings (nothing before the first), and a place given for the frame would land elsewhere at the
+    // first opening than at later ones. The main window's frame, drawn by the same manager, stands for its own.
+    const QPoint frameToClient = main.geometry().topLeft() - main.frameGeometry().topLeft();
+    window->setGeometry(QRect(main.frameGeometry().topLeft() + offset + frameToClient, window->size()));
 }
 
 }  // namespace korv

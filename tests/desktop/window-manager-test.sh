@@ -58,11 +58,34 @@ expect_fixed_frame() {  # WINDOW NAME
 
 # A dialog: transient for the main window, modal, of fixed size, and above the main window even after a
 # press on the main window's title bar.
+# frame_place WINDOW PREFIX: sets PREFIX_FX and PREFIX_FY to the screen place of the manager's frame round WINDOW.
+frame_place() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  printf -v "$2_FX" %d "$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left X: *//p')"
+  printf -v "$2_FY" %d "$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left Y: *//p')"
+}
+
+# expect_placed WINDOW NAME DX DY: the window's frame stands at DX, DY from the main window's frame.
+expect_placed() {
+  local tries=25
+  frame_place "$MAIN_WINDOW" MAIN
+  until frame_place "$1" PLACED && [ $((PLACED_FX - MAIN_FX)) -eq "$3" ] && [ $((PLACED_FY - MAIN_FY)) -eq "$4" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "$2 stands at $((PLACED_FX - MAIN_FX)),$((PLACED_FY - MAIN_FY)), not $3,$4, from the main window's frame"
+    sleep 0.2
+  done
+  echo "$2: frame at $3,$4 from the main window's frame"
+}
+
 expect_dialog() {  # WINDOW NAME
   xprop -id "$1" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$MAIN_WINDOW")\$" \
     || fail "$2 is not transient for the main window"
   xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$2 is not modal"
   expect_fixed_frame "$1" "$2"
+  local functions
+  functions=$(( $(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f2) ))
+  (( (functions & 0x08) == 0 )) || fail "$2: the Motif hints offer minimising"
   click_at $((MAIN_X + 150)) $((MAIN_Y - 8)) 1
   sleep 0.3
   local stacking
@@ -81,6 +104,8 @@ open_dialog() {  # NAME BUTTON_X: presses the main window's button, sets DIALOG 
   click_main "$2" $((320 + 9))
   DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || true
   [ -n "$DIALOG" ] || fail "the $1 window did not open"
+  # Its first opening as every later one.
+  expect_placed "$DIALOG" "$1 window" -20 70
   client_through_frame "$DIALOG" DIALOG
 }
 expect_closed() {  # NAME HOW
@@ -148,6 +173,7 @@ while read -r line; do
 done <<< "$rows"
 DIALOG=$(timeout 10 xdotool search --sync --onlyvisible --name "^Yeah !\$" | head -n 1) || true
 [ -n "$DIALOG" ] || fail "the win window did not open on the finished picture"
+expect_placed "$DIALOG" "win window" 25 80
 client_through_frame "$DIALOG" DIALOG
 expect_dialog "$DIALOG" "win window"
 bg_x=$((DIALOG_X + 200)) bg_y=$((DIALOG_Y + 40))

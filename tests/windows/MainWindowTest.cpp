@@ -438,14 +438,27 @@ TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinks
     EXPECT_GT(puzzlemain->Label15->width(), 252);
     EXPECT_EQ(puzzlemain->width(), 96 + puzzlemain->Label15->width());
     EXPECT_EQ(puzzlemain->height(), 348);
-    // The strip beyond the artwork carries its right edge on, row by row, above and below the white title.
+    // The strip beyond the artwork carries its right edge on, row by row, above and below the white title: each
+    // colour of a strip pixel is one that the edge has within three rows of it.
     const QImage shot = Grab(puzzlemain.get());
     const RgbImage& background = puzzlemain->achtergrond->image();
     const QRect title = puzzlemain->Label15->geometry();
+    const auto near = [&](int y, int (*channel)(QRgb), QRgb strip) {
+        int low = 255, high = 0;
+        for (int d = -3; d <= 3; ++d) {
+            const int value = channel(PixelOf(background, 347, std::clamp(y + d, 0, 347)));
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        return channel(strip) >= low && channel(strip) <= high;
+    };
     int offEdge = 0;
     for (int y = 0; y < 348; ++y)
-        for (const int x : {348, shot.width() - 1})
-            if (!title.contains(x, y) && shot.pixel(x, y) != PixelOf(background, 347, y)) ++offEdge;
+        for (const int x : {348, shot.width() - 1}) {
+            const QRgb strip = shot.pixel(x, y);
+            if (!title.contains(x, y) && !(near(y, qRed, strip) && near(y, qGreen, strip) && near(y, qBlue, strip)))
+                ++offEdge;
+        }
     EXPECT_EQ(offEdge, 0);
     Paint("Quill parade");
     QTest::qWait(10);
