@@ -5,6 +5,7 @@
 #include <QEvent>
 
 #include "ui/FixedFrame.h"
+#include "ui/OnScreen.h"
 
 namespace korv::ui {
 
@@ -20,6 +21,9 @@ bool FitToContent::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show) {
             shown_ = true;
             fit();
+            // Its size known now, and not yet mapped: a window asked to stand where it would leave the work area
+            // (a small screen, a large scale) is moved in just enough.
+            if (!event->spontaneous()) KeepOnScreen(window_);
         }
         if (event->type() == QEvent::Hide) shown_ = false;
         return false;

@@ -8,7 +8,7 @@
 namespace korv {
 
 // `window` is a child window of the main window; called from its show handler. Its frame goes to the offset
-// from the main window's frame, every time alike.
+// from the main window's frame, every time alike (its fit at the show keeps it on the screen).
 inline void PlaceByMainWindow(QWidget* window, QPoint offset) {
     const QWidget& main = *window->parentWidget();
     // The client area is placed, not the frame: what the toolkit knows of a hidden window's frame comes and goes

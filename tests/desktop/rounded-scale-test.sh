@@ -39,3 +39,18 @@ QT_SCALE_FACTOR=1.5 expect_doubled "QT_SCALE_FACTOR=1.5"
 echo 'Xft.dpi: 144' | xrdb -nocpp -merge
 expect_doubled "Xft.dpi: 144"
 echo "quit: the game ended with status 0 both times"
+echo 'Xft.dpi: 96' | xrdb -nocpp -merge
+
+# Three times as large, the window asked for at 225,94 would reach past the screen's right edge: it starts on the
+# screen, and so does the settings window. (1280 is no multiple of 3: the toolkit's screen is a third of a pixel
+# wider than the device's, which a window at the very edge may overhang by one device pixel.)
+within_screen() {  # WHAT X Y WIDTH
+  [ "$2" -ge 0 ] && [ "$3" -ge 0 ] && [ $(($2 + $4)) -le 1281 ] || fail "$1 at $2,$3, $4 wide, leaves the 1280 x 1024 screen"
+}
+QT_SCALE_FACTOR=3 start_game "$program"
+within_screen "the main window" "$MAIN_X" "$MAIN_Y" "$MAIN_WIDTH"
+xdotool key ctrl+comma
+settings=$(timeout 10 xdotool search --sync --onlyvisible --name "^Settings$" | head -n 1) || fail "no settings window"
+eval "$(xdotool getwindowgeometry --shell "$settings" | sed 's/^/SETTINGS_/')"
+within_screen "the settings window" "$SETTINGS_X" "$SETTINGS_Y" "$SETTINGS_WIDTH"
+echo "QT_SCALE_FACTOR=3: the main window at $MAIN_X,$MAIN_Y and the settings window at $SETTINGS_X,$SETTINGS_Y, on the screen"
