@@ -1,7 +1,6 @@
-// The win window's five-frame animation as plain logic: which of Image1..Image5 is up.
+// The win window's five-frame animation as plain logic: which of Image1..Image5 comes up at each step.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -15,9 +14,8 @@ struct FrameChange {
 };
 
 struct WinAnimation {
+    // The image the next step brings up; 0 before the first step. Image1 is up until a change says otherwise.
     std::int32_t nextFrame = 0;
-    // Index 0 is `Image1`, the frame up at creation.
-    std::array<bool, kWinFrameCount> frameVisible = {true, false, false, false, false};
 
     // One 400 ms step; nothing to apply on the very first one, which only starts the cycle at frame 1.
     std::optional<FrameChange> Tick();

@@ -252,19 +252,32 @@ void GameInvariants::checkScroller(std::vector<std::string>& broken) const {
     }
 }
 
-void GameInvariants::checkAnimation(std::vector<std::string>& broken) const {
+void GameInvariants::checkAnimation(std::vector<std::string>& broken) {
     const std::array<ui::Picture*, kWinFrameCount> frames = {win_.Image1, win_.Image2, win_.Image3, win_.Image4,
                                                              win_.Image5};
-    const WinAnimation& animation = Animation();
-    int up = 0;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        up += !frames[i]->isHidden();
-        if (frames[i]->isHidden() == animation.frameVisible[i])
-            broken.push_back("Image" + std::to_string(i + 1) + " differs from the animation's state");
+    const int next = Animation().nextFrame;
+    if (next < 0 || next > kWinFrameCount) {
+        broken.push_back("nextFrame " + std::to_string(next));
+        return;
     }
-    if (up != 1) broken.push_back(std::to_string(up) + " animation frames up");
-    if (animation.nextFrame < 0 || animation.nextFrame > kWinFrameCount)
-        broken.push_back("nextFrame " + std::to_string(animation.nextFrame));
+    int up = 0;
+    int frame = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (!frames[i]->isHidden()) {
+            ++up;
+            frame = static_cast<int>(i) + 1;
+        }
+    if (up != 1) {
+        broken.push_back(std::to_string(up) + " animation frames up");
+        return;
+    }
+    // The window shows what the latest change brought up, the frame before the next; Image1 before any change.
+    // At 1 the next frame begins the first cycle or a later one: only a check that saw the cycle run tells.
+    animationCycled_ = animationCycled_ || next >= 2;
+    const int latest = next >= 2 ? next - 1 : next == 1 ? kWinFrameCount : 1;
+    if (frame != latest && !(next == 1 && !animationCycled_ && frame == 1))
+        broken.push_back("Image" + std::to_string(frame) + " up where the animation brought up Image" +
+                         std::to_string(latest));
 }
 
 void GameInvariants::checkWindows(std::vector<std::string>& broken) const {

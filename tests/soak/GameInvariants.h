@@ -39,7 +39,7 @@ private:
     void checkNothingLost(int boardPresses, int strokeMoves, std::vector<std::string>& broken);
     void checkHistory(std::vector<std::string>& broken);
     void checkScroller(std::vector<std::string>& broken) const;
-    void checkAnimation(std::vector<std::string>& broken) const;
+    void checkAnimation(std::vector<std::string>& broken);
     void checkWindows(std::vector<std::string>& broken) const;
 
     Tpuzzlemain& main_;
@@ -61,6 +61,8 @@ private:
     // The ring has been full since the history was last empty, so its oldest steps may be forgotten.
     bool historyFull_ = false;
     std::vector<std::string> strokeBroken_;
+    // The win animation has been seen past its first change, so Image1 can no longer be the one up from creation.
+    bool animationCycled_ = false;
 };
 
 }  // namespace korv::test
