@@ -119,11 +119,6 @@ void PlayCue(std::string_view cueName) {
 
 void SetCueBackend(CueBackend* backend) { standIn = backend; }
 
-void StartAudio() {
-    PrepareAudio();
-    OpenAudio();
-}
-
 void PrepareAudio() { Sdl().prepare(); }
 
 void OpenAudio() { Sdl().open(); }

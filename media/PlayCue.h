@@ -16,16 +16,13 @@ public:
 // cutting off any cue still sounding. Tests no gate: callers test soundOn first.
 void PlayCue(std::string_view cueName);
 
-// Opens the audio device on a background thread, so that the first paint does not wait for
-// device discovery. The latest cue requested while it opens starts once it is open; requests
-// before the start, or when there is no device, are dropped without a message. Called once at
-// program start: PrepareAudio() then OpenAudio().
-void StartAudio();
-
-// The start in two steps. After PrepareAudio() play requests are held as while the device
-// opens; OpenAudio() then looks for the device. Between the two no work is done, so a program
-// can hold the cue of its first paint without giving a core to the device until that paint is
-// done. Each does nothing when repeated.
+// The start, made at program start in two steps. After PrepareAudio() play requests are
+// held; OpenAudio() then opens the device on a thread of its own, so that the first paint does
+// not wait for device discovery. The latest cue requested before the device is open starts once
+// it is; requests before PrepareAudio(), or when there is no device, are dropped without a
+// message. Between the two steps no work is done, so a program can hold the cue of its first
+// paint without giving a core to the device until that paint is done. Each does nothing when
+// repeated.
 void PrepareAudio();
 void OpenAudio();
 
@@ -33,7 +30,7 @@ void OpenAudio();
 // static destructor when forgotten. Waits at most a couple of seconds: a device still stuck in
 // its driver by then is left behind, audio stays off from then on, and the result is false; the
 // program should then end with _Exit, since exit() may wait on buffers that the stuck driver
-// holds. Otherwise StartAudio may be called again.
+// holds. Otherwise the start may be made again.
 bool StopAudio();
 
 // Whether the device is open and play requests sound.

@@ -14,7 +14,8 @@ namespace {
 bool OpenQuietDevice() {
     setenv("SDL_AUDIODRIVER", "disk", 0);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
-    StartAudio();
+    PrepareAudio();
+    OpenAudio();
     for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return AudioReady();
 }

@@ -116,8 +116,10 @@ protected:
 TEST_P(FailingAudio, GamePlaysOnSilentlyAndItsEndWaitsABoundedTime) {
     const DeviceCase& device = GetParam();
     if (deviceLeftBehind_) GTEST_SKIP() << "an earlier case in this process left its device behind";
-    StartAudio();
+    // Started as the program starts it: the device is looked for once the main window is up.
+    PrepareAudio();
     ShowMain();
+    OpenAudio();
     // Long enough for the device to open, take the new-game cue and, where it will, fail or stall.
     QTest::qWait(1500);
     EXPECT_EQ(AudioReady(), device.opens);
@@ -145,7 +147,8 @@ TEST_P(FailingAudio, GamePlaysOnSilentlyAndItsEndWaitsABoundedTime) {
     EXPECT_FALSE(AudioReady());
     // A device left behind keeps audio off for the rest of the run.
     if (!device.released) {
-        StartAudio();
+        PrepareAudio();
+        OpenAudio();
         PlayCue("snd01");
         EXPECT_FALSE(AudioReady());
     }

@@ -36,7 +36,8 @@ TEST(PlayCue, GoesToTheInstalledStandInUntilItIsRemoved) {
 TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {
     const std::string output = test::ScratchPath("play_cue.raw");
     test::UseDiskAudio(output);
-    StartAudio();
+    PrepareAudio();
+    OpenAudio();
     for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(AudioReady());
     PlayCue("SND02");
@@ -83,10 +84,12 @@ TEST(PlayCue, WithoutAnAudioDeviceReturnsQuietly) {
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     testing::internal::CaptureStderr();
     PlayCue("snd01");  // before the start
-    StartAudio();
+    PrepareAudio();
+    OpenAudio();
     PlayCue("snd01");  // while the device is being looked for
     StopAudio();
-    StartAudio();
+    PrepareAudio();
+    OpenAudio();
     StopAudio();
     PlayCue("snd07");
     EXPECT_FALSE(AudioReady());
