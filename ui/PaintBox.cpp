@@ -59,11 +59,6 @@ void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
     update(target);
 }
 
-void PaintBox::CopyImage(const korv::RgbImage& src, int destX, int destY) {
-    const QImage view(src.rgb.data(), src.width, src.height, src.width * 3, QImage::Format_RGB888);
-    CopyImage(view.convertToFormat(QImage::Format_RGB32), destX, destY);
-}
-
 void PaintBox::setPressHandler(PressHandler onPress) { onPress_ = std::move(onPress); }
 
 void PaintBox::setMoveHandler(MoveHandler onMove) { onMove_ = std::move(onMove); }

@@ -6,8 +6,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "media/RgbImage.h"
-
 namespace korv::ui {
 
 enum class MouseButton { Left, Right, Other };
@@ -25,8 +23,6 @@ public:
     // Copies every pixel of src with its top-left at (destX, destY); the part outside the
     // surface is dropped. Repaints only the copied rectangle.
     void CopyImage(const QImage& src, int destX, int destY);
-    // The same from decoded RGB pixels, converted on the way.
-    void CopyImage(const korv::RgbImage& src, int destX, int destY);
 
     // Not told of a press that finishes a double click begun on a modal window that has closed since.
     void setPressHandler(PressHandler onPress);

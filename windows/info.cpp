@@ -196,7 +196,7 @@ void Tinfo2::PaintBox1Paint() {
     exampleDrawn_ = true;
     for (int row = 0; row < kExampleRows; ++row)
         for (int column = 0; column < kExampleColumns; ++column)
-            PaintBox1->CopyImage(kExample[row][column] ? vol->image() : leeg->image(), kExamplePitch * column,
+            PaintBox1->CopyImage(kExample[row][column] ? vol->pixels() : leeg->pixels(), kExamplePitch * column,
                                  kExamplePitch * row);
 }
 

@@ -46,7 +46,7 @@ TEST_F(HighDensity, ACopiedTileShowsEachPixelAsAnExactBlock) {
     const korv::RgbImage tile = makeImage(10, 10);
     PaintBox box(&window, QRect(7, 5, 30, 20));
     box.show();
-    box.CopyImage(tile, 11, 3);
+    box.CopyImage(rgb32Of(tile), 11, 3);
     const QImage shot = ScreenShot(window);
     ASSERT_EQ(shot.size(), window.size() * ratio);
     EXPECT_EQ(WrongDevicePixels(shot, QPoint(18, 8), tile, ratio), 0);

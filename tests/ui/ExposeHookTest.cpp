@@ -24,7 +24,7 @@ TEST(ExposeHook, FiresOnEveryShowButNotOnControlsRepainting) {
     const int afterShow = exposes;
 
     label.setText("20");
-    box.CopyImage(image, 0, 0);
+    box.CopyImage(bar.pixels(), 0, 0);
     bar.move(5, 25);
     QTest::qWait(50);
     EXPECT_EQ(window.grabbed().pixel(20, 0), pixelOf(image, 0, 0));

@@ -17,8 +17,8 @@ TEST(PaintBox, CopyChangesExactlyTheCopiedPixelsAndTheRestShowsTheWindow) {
     const korv::RgbImage tile = makeImage(10, 10);
     TestWindow window;
     PaintBox box(&window, kBoxPlace);
-    box.CopyImage(tile, 11, 2);
-    box.CopyImage(tile, 25, 15);  // hangs over the right and bottom edges
+    box.CopyImage(rgb32Of(tile), 11, 2);
+    box.CopyImage(rgb32Of(tile), 25, 15);  // hangs over the right and bottom edges
     ASSERT_TRUE(window.showAndWait());
 
     auto expectedOnSurface = [&](int x, int y) -> std::optional<QRgb> {
@@ -48,7 +48,7 @@ struct PaintSpy : QObject {
 };
 
 TEST(PaintBox, CopyRepaintsOnlyTheCopiedRectangle) {
-    const korv::RgbImage tile = makeImage(10, 10);
+    const QImage tile = rgb32Of(makeImage(10, 10));
     TestWindow window;
     PaintBox box(&window, kBoxPlace);
     ASSERT_TRUE(window.showAndWait());

@@ -29,6 +29,14 @@ inline QRgb pixelOf(const korv::RgbImage& image, int x, int y) {
     return qRgb(p[0], p[1], p[2]);
 }
 
+// The image as opaque 32-bit RGB, the form in which a picture hands its pixels to a paint box.
+inline QImage rgb32Of(const korv::RgbImage& image) {
+    QImage pixels(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) pixels.setPixel(x, y, pixelOf(image, x, y));
+    return pixels;
+}
+
 class TestWindow : public QWidget {
 public:
     explicit TestWindow(QSize size = {40, 30}) {
