@@ -2,19 +2,7 @@
 # wayland-test.sh PROGRAM: the game runs natively on a Wayland compositor (headless weston) and its window shows the board and guide bars.
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-weston_pid=
-game_pid=
-cleanup() {
-  local status=$?
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && { wait "$game_pid" 2>/dev/null || true; }
-  [ -n "$weston_pid" ] && kill -TERM "$weston_pid" 2>/dev/null && { wait "$weston_pid" 2>/dev/null || true; }
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-# CTest runs this under timeout(1); its signal ends the run through the cleanup above.
-trap 'echo "FAIL: out of time"; exit 1' TERM
+source "$(dirname "$0")/session-cleanup.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -29,7 +17,7 @@ unset DISPLAY
 # --debug lets weston-screenshooter read the screen.
 weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
   --idle-time=0 --debug > "$work/weston.log" 2>&1 &
-weston_pid=$!
+session_pids+=($!)
 for _ in $(seq 50); do
   [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
   sleep 0.1

@@ -1,20 +1,6 @@
 # Sourced by the real-window tests: an X server of their own, pointer and screen helpers, and cleanup.
 
-work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-game_pid=
-cleanup() {
-  local status=$?
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null && { wait "$game_pid" 2>/dev/null || true; }
-  [ -n "$wm_pid" ] && kill -TERM "$wm_pid" 2>/dev/null && { wait "$wm_pid" 2>/dev/null || true; }
-  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && { wait "$xvfb_pid" 2>/dev/null || true; }
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-# CTest runs the tests under timeout(1); its signal ends the run through the cleanup above.
-trap 'echo "FAIL: out of time"; exit 1' TERM
+source "$(dirname "${BASH_SOURCE[0]}")/session-cleanup.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -42,14 +28,14 @@ wait_for() {
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/own-x-server.sh"
 start_x_server() {
   own_x_server "${1:-1024x768}" "$work/xvfb.log" || fail "no X server could be started"
-  xvfb_pid=$own_xvfb_pid
+  session_pids+=("$own_xvfb_pid")
   export DISPLAY=$own_display
 }
 
 # start_window_manager: openbox with the settings of tests/desktop/openbox-rc.xml, once it manages the screen.
 start_window_manager() {
   openbox --sm-disable --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml" > "$work/openbox.log" 2>&1 &
-  wm_pid=$!
+  session_pids+=($!)
   wait_for 10 "openbox manages the screen" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 }
 
