@@ -13,4 +13,7 @@ inline constexpr int kCellCount = kBoardSide * kBoardSide;
 // Column-major, like the built-in pictures, so a picture copies into `solution` value for value.
 constexpr int CellIndex(int column, int row) { return column * kBoardSide + row; }
 
+// Any positive state counts as Full and any negative one as Dot.
+constexpr CellState Normalized(CellState mark) { return mark > 0 ? Full : mark < 0 ? Dot : Empty; }
+
 }  // namespace korv

@@ -10,8 +10,6 @@ namespace {
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-CellState Normalized(CellState mark) { return mark > 0 ? Full : mark < 0 ? Dot : Empty; }
-
 // Walks the decided cells from one end (`step` +1 from cell 0, -1 from the last cell) and crosses off the
 // numbers met in the same order, as long as each closed run has its number's length. A run that touches
 // the first Empty cell may still grow, so it proves nothing and is not matched.

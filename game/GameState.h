@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,6 +70,11 @@ struct GameState {
     void LoadSolution(std::string_view title);
     void CountTargetMarks();
 };
+
+// The cell's mark as it counts: Full, Dot or Empty.
+inline CellState MarkAt(const GameState& game, Cell cell) {
+    return Normalized(game.board[static_cast<std::size_t>(CellIndex(cell.column, cell.row))]);
+}
 
 // Whether a paint that finds `chosen` in the chooser starts a new game: always before the first game, and
 // whenever `chosen` differs from the title in play byte for byte. An emptied chooser is a title like any

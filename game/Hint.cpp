@@ -10,11 +10,6 @@
 namespace korv {
 namespace {
 
-CellState MarkOf(const GameState& game, Cell cell) {
-    const CellState mark = game.board[static_cast<std::size_t>(CellIndex(cell.column, cell.row))];
-    return mark > 0 ? Full : mark < 0 ? Dot : Empty;
-}
-
 bool Filled(const GameState& game, Cell cell) {
     return game.solution[static_cast<std::size_t>(CellIndex(cell.column, cell.row))] == 1;
 }
@@ -23,7 +18,7 @@ std::optional<Hint> FindContradiction(const GameState& game) {
     for (int row = 0; row < kBoardSide; ++row)
         for (int column = 0; column < kBoardSide; ++column) {
             const Cell cell{column, row};
-            const CellState mark = MarkOf(game, cell);
+            const CellState mark = MarkAt(game, cell);
             if ((mark == Full && !Filled(game, cell)) || (mark == Dot && Filled(game, cell)))
                 return Hint{HintKind::Contradiction, cell, mark};
         }
@@ -34,7 +29,7 @@ std::optional<Hint> FindContradiction(const GameState& game) {
 template <typename CellOf>
 std::optional<Hint> DeduceAlong(const GameState& game, const LineRuns& runs, LineSolver& solver, CellOf cellOf) {
     std::array<CellState, kBoardSide> cells{};
-    for (int i = 0; i < kBoardSide; ++i) cells[static_cast<std::size_t>(i)] = MarkOf(game, cellOf(i));
+    for (int i = 0; i < kBoardSide; ++i) cells[static_cast<std::size_t>(i)] = MarkAt(game, cellOf(i));
     const std::array<CellState, kBoardSide> marked = cells;
     // The marks agree with the picture, which is one arrangement of the runs: the line always fits.
     solver.Solve(runs, cells);

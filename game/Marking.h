@@ -38,14 +38,13 @@ protected:
 // Decided from the counters alone, without scanning the board.
 bool PictureComplete(const GameState& game);
 
-// Every press, a middle one included, ends with the win test, so a finished board shows the win window again.
-
 // Whether the change of a press begins a step of the history of its own or joins the stroke of the step before.
 enum class HistoryStep { New, JoinsStroke };
 
-// The same on a cell known to be on the grid, however it was found (the keys' cursor, a hint, a stroke). A
+// A press on a cell of the grid, however it was found (the pointer, the keys' cursor, a hint, a stroke). A
 // press that changes the cell is recorded in the game's history, and the steps taken back before it are
-// forgotten. A press that finishes the picture ends any stroke before the win window opens.
+// forgotten. Every press, a middle one included, ends with the win test, so a finished board shows the win
+// window again; one that finishes the picture ends any stroke before the win window opens.
 void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects, HistoryStep step = HistoryStep::New);
 
 // Undo takes back the latest step still in effect, redo does again the one taken back last: a single press,

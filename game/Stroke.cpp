@@ -2,16 +2,12 @@
 #include "game/Stroke.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdlib>
+
+#include "game/BoardGeometry.h"
 
 namespace korv {
 namespace {
-
-CellState StateAt(const GameState& game, Cell cell) {
-    const CellState mark = game.board[static_cast<std::size_t>(CellIndex(cell.column, cell.row))];
-    return mark > 0 ? Full : mark < 0 ? Dot : Empty;
-}
 
 int OnGrid(int line) { return std::clamp(line, 0, kBoardSide - 1); }
 
@@ -21,7 +17,7 @@ int StepToward(int from, int to) { return from + (to > from ? 1 : to < from ? -1
 void GiveChange(GameState& game, Cell cell, PressEffects& effects) {
     Stroke& stroke = *game.stroke;
     stroke.last = cell;
-    if (StateAt(game, cell) != stroke.change.from) return;
+    if (MarkAt(game, cell) != stroke.change.from) return;
     const HistoryStep step = stroke.changed > 0 ? HistoryStep::JoinsStroke : HistoryStep::New;
     ++stroke.changed;
     PressCell(game, stroke.change.button, cell, effects, step);
@@ -43,7 +39,7 @@ std::optional<StrokeChange> BeginStroke(GameState& game, Button button, Cell cel
         PressCell(game, button, cell, effects);
         return std::nullopt;
     }
-    const StrokeChange change{button, StateAt(game, cell)};
+    const StrokeChange change{button, MarkAt(game, cell)};
     game.stroke = Stroke{change, cell, cell};
     GiveChange(game, cell, effects);
     return change;

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "game/BoardGeometry.h"
 #include "game/GameState.h"
 #include "game/Marking.h"
 

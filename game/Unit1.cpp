@@ -385,12 +385,7 @@ void Tpuzzlemain::knopinfoClick() {
 }
 
 void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button, QPoint client) {
-    if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) {
-        cursor_ = *cell;
-        HideOutline();
-        hinted_.reset();
-        PlaceClueBands();
-    }
+    if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) CursorToPointer(cell);
     Press(Game(), BoardButton(button), client.x(), client.y(), *this);
     ShowChangedClueHelp();
 }
@@ -522,7 +517,11 @@ void Tpuzzlemain::FollowPointer(QPoint client) {
     if (place == pointerPlace_) return;
     pointerPlace_ = place;
     MoveGuideBars(place);
-    if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) cursor_ = *cell;
+    CursorToPointer(CellFromClient(client.x(), client.y()));
+}
+
+void Tpuzzlemain::CursorToPointer(std::optional<Cell> cell) {
+    if (cell) cursor_ = *cell;
     HideOutline();
     hinted_.reset();
     PlaceClueBands();

@@ -87,6 +87,8 @@ private:
     // The cell under the pointer becomes the cursor's, and the pointer alone shows it; moves within one cell
     // leave the cursor where the keys put it.
     void FollowPointer(QPoint client);
+    // The pointer shows the cursor from now on: at the cell it is over, if any, without the outline.
+    void CursorToPointer(std::optional<Cell> cell);
     bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
     void MoveGuideBars(GuideBarPositions place);
     // The clue help of the lines whose cells changed since the last time.

@@ -6,9 +6,9 @@
 
 namespace korv::ui {
 
-// The window's flags drop the maximise button (and a dialog's the minimise button too). On X11 the toolkit's Motif hints would still offer
-// resizing, whatever the flags, so the hints are written anew at every show of the window, after the
-// toolkit's own and before the window manager reads them at the mapping.
+// The window's flags drop the maximise button (and a dialog's the minimise button too). On X11 the
+// toolkit's Motif hints would still offer resizing, whatever the flags, so the hints are written anew at
+// every show of the window, after the toolkit's own and before the window manager reads them at the mapping.
 class FixedFrame : public QObject {
 public:
     explicit FixedFrame(QWidget* window);

@@ -14,12 +14,12 @@ QRect MovedOnto(QRect frame, QRect available) {
     return {QPoint(x, y), frame.size()};
 }
 
+QPoint FrameToClient(const QWidget& window) { return window.geometry().topLeft() - window.frameGeometry().topLeft(); }
+
 void KeepOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (screen == nullptr) return;
-    const auto frameOf = [](const QWidget& w) {
-        return std::pair{w.geometry().topLeft() - w.frameGeometry().topLeft(), w.frameGeometry().size() - w.size()};
-    };
+    const auto frameOf = [](const QWidget& w) { return std::pair{FrameToClient(w), w.frameGeometry().size() - w.size()}; };
     auto [frameToClient, frameExtra] = frameOf(*window);
     if (frameExtra.isNull() && window->parentWidget() != nullptr) {
         const auto [ownerToClient, ownerExtra] = frameOf(*window->parentWidget()->window());

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/OnScreen.h"
+
 namespace korv {
 
 // `window` is a child window of the main window; called from its show handler. Its frame goes to the offset
@@ -14,8 +16,7 @@ inline void PlaceByMainWindow(QWidget* window, QPoint offset) {
     // The client area is placed, not the frame: what the toolkit knows of a hidden window's frame comes and goes
     // with its showings (nothing before the first), and a place given for the frame would land elsewhere at the
     // first opening than at later ones. The main window's frame, drawn by the same manager, stands for its own.
-    const QPoint frameToClient = main.geometry().topLeft() - main.frameGeometry().topLeft();
-    window->setGeometry(QRect(main.frameGeometry().topLeft() + offset + frameToClient, window->size()));
+    window->setGeometry(QRect(main.frameGeometry().topLeft() + offset + ui::FrameToClient(main), window->size()));
 }
 
 }  // namespace korv
