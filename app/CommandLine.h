@@ -5,9 +5,15 @@
 
 namespace korv {
 
-// --help (-h) prints the usage and --version (-v) the version, both on standard output; any other
-// argument is refused on standard error. Returns the exit status when the program ends here (0 or 2),
-// nothing when the game is to start.
-std::optional<int> HandleCommandLine(int argc, char** argv);
+struct CommandLine {
+    // Set when the program ends here, with this exit status (0, 1 or 2).
+    std::optional<int> exitStatus;
+    // --zoom N: the windows' zoom at the start.
+    int zoom = 1;
+};
+
+// --help (-h) prints the usage and --version (-v) the version, both on standard output; --zoom N (or
+// --zoom=N) takes a whole number from 1 to 4. Anything else, or another zoom, is refused on standard error.
+CommandLine HandleCommandLine(int argc, char** argv);
 
 }  // namespace korv

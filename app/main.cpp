@@ -51,7 +51,8 @@ void AfterFirstPaint(QWidget* mainWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = korv::HandleCommandLine(argc, argv)) return *status;
+    const korv::CommandLine commandLine = korv::HandleCommandLine(argc, argv);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
     korv::RoundScaleFactorSetting();
     int result = 0;
     int caughtSignal = 0;
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
         korv::PrepareAudio();
         AfterFirstPaint(&puzzlemain);
         puzzlemain.move(225, 94);
+        // Before the first show, so that the windows open at their zoom; a zoom too large for the screen is cut.
+        puzzlemain.ZoomTo(commandLine.zoom);
         puzzlemain.show();
         result = QApplication::exec();
         fontWarmUp.finish();

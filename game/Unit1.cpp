@@ -11,10 +11,11 @@
 #include <utility>
 
 #include <QBrush>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QShowEvent>
+#include <QWheelEvent>
 #include <QStringEncoder>
 
 #include "game/BoardGeometry.h"
@@ -26,6 +27,8 @@
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
 #include "ui/FitToContent.h"
+#include "ui/OnScreen.h"
+#include "ui/Zoom.h"
 #include "windows/AssetImage.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
@@ -48,8 +51,13 @@ constexpr int kColumnCluesTop = 31;
 constexpr int kColumnCluesBottom = 93;
 constexpr int kRowCluesLeft = 33;
 constexpr int kRowCluesRight = 93;
+// One zoom step a notch of the wheel; a touchpad's finer steps add up to notches.
+constexpr int kWheelNotch = 120;
 // Blink ticks of a hint: eight of 125 ms.
 constexpr int kHintBlinkTicks = 8;
+
+// The main window's artwork, and the window itself but for a title wider than it.
+constexpr int kArtworkSide = 348;
 
 // Room for any title a player is likely to type, so that a paint allocates nothing in play.
 constexpr std::size_t kTitleCapacity = 256;
@@ -165,7 +173,7 @@ void SetClueText(ui::Label* label, std::int32_t clue) {
     if (label->text() == latin) return;
     static const QFont oneDigit = ui::Label::FontOf(kClueStyle);
     static const QFont twoDigits = ui::Label::FontOf(kTwoDigitClueStyle);
-    label->setFont(text.size() > 1 ? twoDigits : oneDigit);
+    label->setFace(text.size() > 1 ? twoDigits : oneDigit);
     label->setText(latin);
 }
 
@@ -176,12 +184,11 @@ Tpuzzlemain::Tpuzzlemain() {
     setWindowTitle(QStringLiteral("Brannock's Korvanite puzzle"));
     new ui::FitToContent(this);
 
-    achtergrond = new ui::Picture(this, QRect(0, 0, 348, 348), AssetImage("main/achtergrond.jpg"));
+    achtergrond = new ui::Picture(this, QRect(0, 0, kArtworkSide, kArtworkSide), AssetImage("main/achtergrond.jpg"));
     // A title wider than the artwork widens the window: the strip beyond carries the artwork's right edge on,
     // where the toolkit's light grey would leave the white title almost unreadable.
-    QPalette ground = palette();
-    ground.setBrush(QPalette::Window, QBrush(EdgeStrip(achtergrond->pixels())));
-    setPalette(ground);
+    edgeStrip_ = EdgeStrip(achtergrond->pixels());
+    ShowGround();
     leeg = new ui::Picture(this, QPoint(8, 0), AssetImage("tiles/leeg.bmp"));
     vol = new ui::Picture(this, QPoint(24, 0), AssetImage("tiles/vol.bmp"));
     punt = new ui::Picture(this, QPoint(40, 0), AssetImage("tiles/punt.bmp"));
@@ -190,10 +197,11 @@ Tpuzzlemain::Tpuzzlemain() {
     PaintBox1 = new ui::PaintBox(this, QRect(kBoardOrigin, kBoardOrigin, kBoardExtent, kBoardExtent));
     // A press and a stroke's moves take the place the event happened at: read later, the pointer may have
     // moved on, and a fast stroke would begin on a cell the player never pressed.
+    const QPoint boardOrigin(kBoardOrigin, kBoardOrigin);
     PaintBox1->setPressHandler(
-        [this](ui::MouseButton button, QPoint at) { PaintBox1MouseDown(button, PaintBox1->mapTo(this, at)); });
-    PaintBox1->setMoveHandler([this](QPoint) { PaintBox1MouseMove(); });
-    PaintBox1->setDragHandler([this](QPoint at) { PaintBox1MouseDrag(PaintBox1->mapTo(this, at)); });
+        [this, boardOrigin](ui::MouseButton button, QPoint at) { PaintBox1MouseDown(button, at + boardOrigin); });
+    PaintBox1->setMoveHandler([this, boardOrigin](QPoint at) { PaintBox1MouseMove(at + boardOrigin); });
+    PaintBox1->setDragHandler([this, boardOrigin](QPoint at) { PaintBox1MouseDrag(at + boardOrigin); });
     PaintBox1->setReleaseHandler([this] { PaintBox1MouseUp(); });
     PaintBox1->setAccessibleName(QStringLiteral("Board"));
     PaintBox1->setAccessibleDescription(
@@ -360,9 +368,9 @@ void Tpuzzlemain::PlaceClueBands() {
         columnClueBand->hide();
         return;
     }
-    rowClueBand->setGeometry(kRowCluesLeft, TileStart(cursor_.row), kRowCluesRight - kRowCluesLeft, kTileSide);
-    columnClueBand->setGeometry(TileStart(cursor_.column), kColumnCluesTop, kTileSide,
-                                kColumnCluesBottom - kColumnCluesTop);
+    ui::Place(rowClueBand, QRect(kRowCluesLeft, TileStart(cursor_.row), kRowCluesRight - kRowCluesLeft, kTileSide));
+    ui::Place(columnClueBand,
+              QRect(TileStart(cursor_.column), kColumnCluesTop, kTileSide, kColumnCluesBottom - kColumnCluesTop));
     rowClueBand->show();
     columnClueBand->show();
 }
@@ -390,7 +398,7 @@ void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button, QPoint client) {
     ShowChangedClueHelp();
 }
 
-void Tpuzzlemain::PaintBox1MouseMove() { FollowPointer(mapFromGlobal(QCursor::pos())); }
+void Tpuzzlemain::PaintBox1MouseMove(QPoint client) { FollowPointer(client); }
 
 void Tpuzzlemain::PaintBox1MouseDrag(QPoint client) {
     DragStroke(Game(), LineFromClient(client.x()), LineFromClient(client.y()), *this);
@@ -413,6 +421,11 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
         PlaceCursor(CursorMoved(cursor_, *CursorKey(key)));
         ShowOutline(cursor_);
         if (keyChange_) StrokeStep(Game(), *keyChange_, cursor_, *this);
+        return true;
+    }
+    // The zoom changes nothing of the game, the keys' stroke included.
+    if (const std::optional<int> zoom = ZoomKey(key, modifiers)) {
+        ZoomTo(*zoom);
         return true;
     }
     // Any other key ends the keys' stroke: the next Shift+arrow begins a step of the history of its own.
@@ -474,13 +487,13 @@ void Tpuzzlemain::PlaceCursor(Cell cell) {
 }
 
 void Tpuzzlemain::MoveGuideBars(GuideBarPositions place) {
-    zyk0->move(zyk0->x(), place.zyk0Top);
-    bov0->move(place.bov0Left, bov0->y());
+    ui::Move(zyk0, QPoint(kGuideBarStrip, place.zyk0Top));
+    ui::Move(bov0, QPoint(place.bov0Left, kGuideBarStrip));
 }
 
 void Tpuzzlemain::ShowOutline(Cell cell) {
     cursorOutline->setColour(QColor(kOutlineColour));
-    cursorOutline->setGeometry(OutlineStart(cell.column), OutlineStart(cell.row), kOutlineSide, kOutlineSide);
+    ui::Place(cursorOutline, QRect(OutlineStart(cell.column), OutlineStart(cell.row), kOutlineSide, kOutlineSide));
     cursorOutline->show();
 }
 
@@ -534,6 +547,54 @@ void Tpuzzlemain::showEvent(QShowEvent* event) {
         activateWindow();
         setFocus();
     }
+}
+
+int Tpuzzlemain::MostZoom() const {
+    const QScreen* onScreen = screen();
+    if (onScreen == nullptr) return ui::kLeastZoom;
+    // The artwork's size, not the window's: a title too wide for the screen is cut at its edge at any zoom.
+    return ui::MostZoomFitting(QSize(kArtworkSide, kArtworkSide), frameGeometry().size() - size(),
+                               onScreen->availableGeometry().size());
+}
+
+void Tpuzzlemain::ZoomTo(int zoom) {
+    const int wanted = std::clamp(zoom, ui::kLeastZoom, MostZoom());
+    if (wanted == ui::Zoom()) return;
+    ui::SetZoom(wanted, {this, settings, info2, winst2});
+    ShowGround();
+    // Grown, the window keeps its top-left corner unless it would then leave the work area.
+    if (isVisible()) ui::KeepOnScreen(this);
+    Label15->fitToScreen();
+}
+
+std::optional<int> Tpuzzlemain::ZoomKey(int key, Qt::KeyboardModifiers modifiers) const {
+    // Plus is Shift with the equals key on many keyboards, and the keypad's own key besides.
+    const Qt::KeyboardModifiers withoutShift = modifiers & ~Qt::ShiftModifier;
+    if (withoutShift != Qt::ControlModifier) return std::nullopt;
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal) return ui::Zoom() + 1;
+    if (modifiers != Qt::ControlModifier) return std::nullopt;
+    if (key == Qt::Key_Minus) return ui::Zoom() - 1;
+    if (key == Qt::Key_0) return ui::kLeastZoom;
+    return std::nullopt;
+}
+
+void Tpuzzlemain::ShowGround() {
+    QPalette ground = palette();
+    const int zoom = ui::Zoom();
+    ground.setBrush(QPalette::Window, QBrush(zoom == 1 ? edgeStrip_
+                                                       : edgeStrip_.scaled(zoom, edgeStrip_.height() * zoom,
+                                                                           Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    setPalette(ground);
+}
+
+void Tpuzzlemain::wheelEvent(QWheelEvent* event) {
+    if ((event->modifiers() & ~Qt::ShiftModifier) != Qt::ControlModifier) {
+        event->ignore();
+        return;
+    }
+    wheelTurn_ += event->angleDelta().y();
+    for (; wheelTurn_ >= kWheelNotch; wheelTurn_ -= kWheelNotch) ZoomTo(ui::Zoom() + 1);
+    for (; wheelTurn_ <= -kWheelNotch; wheelTurn_ += kWheelNotch) ZoomTo(ui::Zoom() - 1);
 }
 
 void Tpuzzlemain::keyPressEvent(QKeyEvent* event) {

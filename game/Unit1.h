@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QImage>
 #include <QWidget>
 
 #include "game/BoardCursor.h"
@@ -56,7 +57,8 @@ public:
     void knopinfoClick();
     // `client`: where the press happened, in the window's client pixels.
     void PaintBox1MouseDown(ui::MouseButton button, QPoint client);
-    void PaintBox1MouseMove();
+    // `client`: where the pointer is, in the window's client pixels.
+    void PaintBox1MouseMove(QPoint client);
     // Moves while the button of a press on the board is held, and its release: a stroke.
     void PaintBox1MouseDrag(QPoint client);
     void PaintBox1MouseUp();
@@ -77,13 +79,23 @@ public:
     void ShowHint();
     // Ctrl+N: a new generated picture, as if chosen in the settings window and confirmed.
     void StartGeneratedPicture();
+    // All four windows at this zoom, kept within 1 and MostZoom(); the game is left as it is.
+    void ZoomTo(int zoom);
+    // The largest zoom at which this window, frame included, fits its screen's work area.
+    int MostZoom() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl with the wheel zooms.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void NewGame();
+    // The zoom that a key asks for, if it is one of the zoom keys.
+    std::optional<int> ZoomKey(int key, Qt::KeyboardModifiers modifiers) const;
+    // The ground beyond the artwork, for a widened title, at the zoom.
+    void ShowGround();
     // The cell under the pointer becomes the cursor's, and the pointer alone shows it; moves within one cell
     // leave the cursor where the keys put it.
     void FollowPointer(QPoint client);
@@ -116,6 +128,10 @@ private:
     // The cell the last hint pointed at, while the cursor has not left it.
     std::optional<Cell> hinted_;
     ui::Timer* hintBlink_;
+    // The artwork's right edge, one pixel wide, at the game's pixels.
+    QImage edgeStrip_;
+    // Wheel turns with Ctrl not yet a whole notch.
+    int wheelTurn_ = 0;
     int blinkTicksLeft_ = 0;
 };
 

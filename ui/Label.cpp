@@ -6,9 +6,12 @@
 #include <limits>
 #include <utility>
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QScreen>
+
+#include "ui/Zoom.h"
 
 namespace korv::ui {
 
@@ -49,8 +52,8 @@ Label::Label(QWidget* parent, QRect box, const LabelStyle& style, const QString&
       alignment_(style.alignment),
       fitWidthToText_(style.fitWidthToText),
       inkTop_(style.inkTop) {
-    setFont(FontOf(style));
-    setGeometry(box);
+    setFont(Zoomed(FontOf(style)));
+    Place(this, box);
     fitWidth();
 }
 
@@ -62,6 +65,8 @@ QFont Label::FontOf(const LabelStyle& style) {
     if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
     return font;
 }
+
+void Label::setFace(const QFont& face) { setFont(Zoomed(face)); }
 
 void Label::setText(const QString& text) {
     if (text == text_) return;
@@ -98,13 +103,18 @@ void Label::paintEvent(QPaintEvent*) {
     // A whole-pixel baseline that puts the ink's top row at inkTop; a text aligned to the top has its
     // baseline one ascent below the box's top, so the box is moved by what that leaves over.
     const QFontMetricsF metrics(painter.font(), this);
-    const qreal baseline = *inkTop_ - std::floor(metrics.tightBoundingRect(shown).top());
+    const qreal baseline = *inkTop_ * Zoom() - std::floor(metrics.tightBoundingRect(shown).top());
     const QRectF placed(0, baseline - metrics.ascent(), width(), height());
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     painter.drawText(placed, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, shown);
 }
 
 void Label::showEvent(QShowEvent*) { fitWidth(); }
+
+void Label::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitWidth();
+}
 
 void Label::fitWidth() {
     // Measuring loads the font, which the labels of windows still hidden at start-up do not need yet.

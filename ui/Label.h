@@ -30,13 +30,17 @@ struct LabelStyle {
 
 class Label : public QWidget {
 public:
-    // With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
+    // The box and the style's sizes are in the game's pixels. With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
     // stops where its window, at its place at that moment, would pass the right edge of the screen's work
     // area; a text cut there shows its beginning and an ellipsis.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
 
-    // The face that a label of this style draws with.
+    // The face that a label of this style draws with, at the game's pixel size.
     static QFont FontOf(const LabelStyle& style);
+    // Draws with `face`, given at the game's pixel size, from now on.
+    void setFace(const QFont& face);
+    // Fits a fitted width again to the room its window leaves at the window's place now.
+    void fitToScreen() { fitWidth(); }
 
     const QString& text() const { return text_; }
     // Repaints only when the text differs from the one shown.
@@ -48,6 +52,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A new face (a new zoom among others) gives a fitted text a new width.
+    void changeEvent(QEvent* event) override;
 
 private:
     void fitWidth();

@@ -1,7 +1,9 @@
-// Outline: four one-pixel strips along the control's edge.
+// Outline: four strips, one game pixel wide, along the control's edge.
 #include "ui/Outline.h"
 
 #include <QPainter>
+
+#include "ui/Zoom.h"
 
 namespace korv::ui {
 
@@ -21,10 +23,11 @@ void Outline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = width();
     const int h = height();
-    painter.fillRect(0, 0, w, 1, colour_);
-    painter.fillRect(0, h - 1, w, 1, colour_);
-    painter.fillRect(0, 1, 1, h - 2, colour_);
-    painter.fillRect(w - 1, 1, 1, h - 2, colour_);
+    const int side = Zoom();
+    painter.fillRect(0, 0, w, side, colour_);
+    painter.fillRect(0, h - side, w, side, colour_);
+    painter.fillRect(0, side, side, h - 2 * side, colour_);
+    painter.fillRect(w - side, side, side, h - 2 * side, colour_);
 }
 
 }  // namespace korv::ui

@@ -1,4 +1,4 @@
-// Outline: a one-pixel ring drawn over other controls, which the pointer's events pass through.
+// Outline: a ring one game pixel wide, drawn over other controls, which the pointer's events pass through.
 #pragma once
 
 #include <QColor>

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "ui/ClickThrough.h"
+#include "ui/Zoom.h"
 
 namespace korv::ui {
 
@@ -30,7 +31,7 @@ PaintBox::PaintBox(QWidget* parent, QRect box)
       surfaceHeight_(surface_.height()),
       surfaceStride_(surface_.bytesPerLine() / 4) {
     surface_.fill(Qt::transparent);
-    setGeometry(box);
+    Place(this, box);
     // Moves over the box arrive with no button held as well.
     setMouseTracking(true);
 }
@@ -56,7 +57,7 @@ void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
     const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits()) + (top - destY) * inStride + (left - destX);
     QRgb* out = reinterpret_cast<QRgb*>(surface_.bits()) + top * outStride + left;
     for (int y = 0; y < height; ++y) std::memcpy(out + y * outStride, in + y * inStride, width * sizeof(QRgb));
-    update(target);
+    update(Zoomed(target));
 }
 
 void PaintBox::setPressHandler(PressHandler onPress) { onPress_ = std::move(onPress); }
@@ -77,17 +78,28 @@ void PaintBox::endStroke() {
     if (onRelease_) onRelease_();
 }
 
+bool PaintBox::covers(QPointF at) const { return at.x() >= 0 && at.y() >= 0 && at.x() < width() && at.y() < height(); }
+
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    const int zoom = Zoom();
+    if (zoom == 1) {
+        painter.drawImage(event->rect(), surface_, event->rect());
+        return;
+    }
+    // The surface pixels that the asked rectangle touches, each drawn as an exact block: no smoothing.
+    const QRect asked = event->rect();
+    const QRect source(QPoint(asked.left() / zoom, asked.top() / zoom), QPoint(asked.right() / zoom, asked.bottom() / zoom));
+    painter.scale(zoom, zoom);
+    painter.drawImage(source.topLeft(), surface_, source);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
     // The buttons held before this press: a press of the stroke's own button means its release was lost.
     endLostStroke(event->buttons() & ~event->button());
     // While another button is held, Qt routes presses anywhere to this box.
-    if (!rect().contains(at)) return;
+    if (!covers(event->position())) return;
+    const QPoint at = Unzoomed(event->position());
     // Meant for a window that its first click closed, not for the box that came to light under it.
     if (FinishesDoubleClickOnClosedWindow(*event)) return;
     if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
@@ -106,12 +118,12 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = Unzoomed(event->position());
     // Qt keeps sending moves here while any button pressed here is held; only a held left
     // button captures the pointer. The buttons test also covers a release that never
     // arrived because the press handler ran a modal window.
     const bool captured = leftPressedHere_ && (event->buttons() & Qt::LeftButton);
-    if (onMove_ && (rect().contains(at) || captured)) onMove_(at);
+    if (onMove_ && (covers(event->position()) || captured)) onMove_(at);
     endLostStroke(event->buttons());
     if (strokeButton_ != Qt::NoButton && onDrag_) onDrag_(at);
 }

@@ -12,15 +12,16 @@ enum class MouseButton { Left, Right, Other };
 
 class PaintBox : public QWidget {
 public:
-    // `at` is in the box's own coordinates.
+    // `at` is in the game's pixels, from the box's top-left: the pixel under the pointer at any zoom.
     using PressHandler = std::function<void(MouseButton button, QPoint at)>;
     using MoveHandler = std::function<void(QPoint at)>;
     using DragHandler = std::function<void(QPoint at)>;
     using ReleaseHandler = std::function<void()>;
 
+    // `box` in the game's pixels; the surface has one pixel for each of them, drawn as a block of the zoom's size.
     PaintBox(QWidget* parent, QRect box);
 
-    // Copies every pixel of src with its top-left at (destX, destY); the part outside the
+    // Copies every pixel of src with its top-left at (destX, destY) of the surface; the part outside the
     // surface is dropped. Repaints only the copied rectangle.
     void CopyImage(const QImage& src, int destX, int destY);
 
@@ -45,6 +46,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    // Whether a place in the box's window pixels lies on the box.
+    bool covers(QPointF at) const;
     // Ends a stroke whose button was let go where this box could not see it.
     void endLostStroke(Qt::MouseButtons held);
     void endStroke();

@@ -6,16 +6,18 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "ui/Zoom.h"
+
 namespace korv::ui {
 
 Picture::Picture(QWidget* parent, QPoint place, ImageSource source)
     : Clickable(parent), source_(std::move(source)), fitted_(true) {
-    setGeometry(QRect(place, QSize(0, 0)));
+    Move(this, place);
 }
 
 Picture::Picture(QWidget* parent, QRect box, ImageSource source)
     : Clickable(parent), source_(std::move(source)), fitted_(false) {
-    setGeometry(box);
+    Place(this, box);
 }
 
 const korv::RgbImage& Picture::image() {
@@ -32,13 +34,15 @@ bool Picture::event(QEvent* event) {
 void Picture::paintEvent(QPaintEvent*) {
     const QImage& shown = pixels();
     QPainter painter(this);
+    // Without smoothing, a whole-number scale draws each pixel as an exact block.
+    if (Zoom() != 1) painter.scale(Zoom(), Zoom());
     painter.drawImage(QPoint(0, 0), shown);
 }
 
 void Picture::load() {
     if (decoded_) return;
     decoded_ = &source_();
-    if (fitted_) resize(decoded_->width, decoded_->height);
+    if (fitted_) resize(Zoomed(QSize(decoded_->width, decoded_->height)));
     // Converted here, so that the 400 tile copies of a board paint find their source ready without a check.
     if (!decoded_->empty()) {
         const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,

@@ -1,4 +1,4 @@
-// Picture control: a decoded image drawn unscaled at the control's top-left, optionally a button.
+// Picture control: a decoded image drawn at the control's top-left, each pixel a block of the zoom's size; optionally a button.
 #pragma once
 
 #include <functional>
@@ -13,8 +13,8 @@ namespace korv::ui {
 
 class Picture : public Clickable {
 public:
-    // Fitted: the control takes the picture's size when it is first shown or its pixels are
-    // first asked for; until then it is empty.
+    // Places and boxes in the game's pixels. Fitted: the control takes the picture's size when it is first
+    // shown or its pixels are first asked for; until then it is empty.
     Picture(QWidget* parent, QPoint place, ImageSource source);
     // Fixed box: whatever of the picture lies outside it is cut off.
     Picture(QWidget* parent, QRect box, ImageSource source);

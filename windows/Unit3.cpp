@@ -13,6 +13,8 @@
 #include "game/PictureGenerator.h"
 #include "media/PlayCue.h"
 #include "ui/FitToContent.h"
+#include "ui/Zoom.h"
+#include "ui/ZoomedStyle.h"
 #include "windows/AssetImage.h"
 #include "windows/PlaceByMainWindow.h"
 
@@ -31,10 +33,11 @@ bool savedClueHelpOn = false;
 const ui::LabelStyle kCaptionStyle{
     .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
 
-// The switches' look: a box on black, as the artwork behind them is dark.
-QCheckBox* SwitchBox(QWidget* window, QRect box) {
+// The switches' look: a box on black, as the artwork behind them is dark; the box grows with the zoom.
+QCheckBox* SwitchBox(QWidget* window, QRect box, QStyle* style) {
     auto* check = new QCheckBox(window);
-    check->setGeometry(box);
+    check->setStyle(style);
+    ui::Place(check, box);
     QPalette boxColours = check->palette();
     boxColours.setColor(QPalette::Window, Qt::black);
     boxColours.setColor(QPalette::WindowText, Qt::white);
@@ -52,14 +55,14 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     QFont windowFont;
     windowFont.setFamilies(ui::LinuxFamilies({QStringLiteral("MS Sans Serif")}));
     windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(ui::Zoomed(windowFont));
     new ui::FitToContent(this);
 
     bg = new ui::Picture(this, QPoint(0, 0), AssetImage("settings/bg.jpg"));
     Label1 = new ui::Label(this, QRect(208, 24, 34, 13), kCaptionStyle, QStringLiteral("Puzzle:"));
 
     ComboBox1 = new QComboBox(this);
-    ComboBox1->setGeometry(208, 40, 145, 21);
+    ui::Place(ComboBox1, QRect(208, 40, 145, 21));
     ComboBox1->setEditable(true);
     // The edit field holds exactly what the player typed: no completion, and Enter adds no item.
     ComboBox1->setCompleter(nullptr);
@@ -72,7 +75,8 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
-    CheckBoxsnd = SwitchBox(this, QRect(208, 76, 15, 17));
+    auto* switchStyle = new ui::ZoomedStyle(this);
+    CheckBoxsnd = SwitchBox(this, QRect(208, 76, 15, 17), switchStyle);
     CheckBoxsnd->setChecked(true);
     // toggled fires only on a real change, by the player or by Cancel's restore.
     connect(CheckBoxsnd, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });
@@ -82,7 +86,7 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     CheckBoxsnd->setAccessibleName(Label2->text());
 
     // A row below the sound switch, in its style.
-    CheckBoxclues = SwitchBox(this, QRect(208, 100, 15, 17));
+    CheckBoxclues = SwitchBox(this, QRect(208, 100, 15, 17), switchStyle);
     setTabOrder(CheckBoxsnd, CheckBoxclues);
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
     CheckBoxclues->setAccessibleName(Label3->text());

@@ -19,6 +19,7 @@
 #include "ui/ClickArea.h"
 #include "ui/FitToContent.h"
 #include "ui/Timer.h"
+#include "ui/Zoom.h"
 #include "windows/AssetImage.h"
 #include "windows/PlaceByMainWindow.h"
 
@@ -145,7 +146,7 @@ void Tinfo2::keyPressEvent(QKeyEvent* event) {
 }
 
 void Tinfo2::wheelEvent(QWheelEvent* event) {
-    if (!kHelpTextArea.contains(event->position().toPoint())) {
+    if (!kHelpTextArea.contains(ui::Unzoomed(event->position()))) {
         event->ignore();
         return;
     }
@@ -167,7 +168,7 @@ void Tinfo2::TimerknopTimer() {
 void Tinfo2::ShowScroller() {
     const InfoScroller& scroller = Scroller();
     for (std::size_t i = 0; i < tekst.size(); ++i) {
-        tekst[i]->move(kHelpLineLeft, scroller.labelTop[i]);
+        ui::Move(tekst[i], QPoint(kHelpLineLeft, scroller.labelTop[i]));
         const int line = scroller.labelLine[i];
         if (line == shownLine_[i]) continue;
         shownLine_[i] = line;

@@ -1,0 +1,72 @@
+// The zoom: whole-number scaling of places and faces, and the floor back to the game's pixels.
+#include "ui/Zoom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace korv::ui {
+
+namespace {
+
+int zoom = kLeastZoom;
+
+QFont Rescaled(QFont face, int from, int to) {
+    if (face.pixelSize() > 0) face.setPixelSize(face.pixelSize() / from * to);
+    if (face.letterSpacingType() == QFont::AbsoluteSpacing && face.letterSpacing() != 0)
+        face.setLetterSpacing(QFont::AbsoluteSpacing, face.letterSpacing() / from * to);
+    return face;
+}
+
+void Rezoom(QWidget* widget, int from, int to) {
+    if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(Rescaled(widget->font(), from, to));
+}
+
+}  // namespace
+
+int Zoom() { return zoom; }
+
+QPoint Zoomed(QPoint place) { return place * zoom; }
+
+QSize Zoomed(QSize size) { return size * zoom; }
+
+QRect Zoomed(QRect box) { return {Zoomed(box.topLeft()), Zoomed(box.size())}; }
+
+QFont Zoomed(const QFont& face) { return zoom == 1 ? face : Rescaled(face, 1, zoom); }
+
+QPoint Unzoomed(QPointF place) {
+    // Floored, not rounded: the right half of a window pixel at a device pixel ratio of 2 still belongs to it.
+    return {static_cast<int>(std::floor(place.x() / zoom)), static_cast<int>(std::floor(place.y() / zoom))};
+}
+
+void Place(QWidget* control, QRect box) { control->setGeometry(Zoomed(box)); }
+
+void Move(QWidget* control, QPoint place) { control->move(Zoomed(place)); }
+
+int MostZoomFitting(QSize gameSize, QSize frameExtra, QSize available) {
+    for (int candidate = kMostZoom; candidate > kLeastZoom; --candidate) {
+        const QSize whole = gameSize * candidate + frameExtra;
+        if (whole.width() <= available.width() && whole.height() <= available.height()) return candidate;
+    }
+    return kLeastZoom;
+}
+
+void SetZoom(int wanted, std::initializer_list<QWidget*> windows) {
+    const int from = std::exchange(zoom, std::clamp(wanted, kLeastZoom, kMostZoom));
+    if (from == zoom) return;
+    for (QWidget* window : windows) {
+        if (window == nullptr) continue;
+        Rezoom(window, from, zoom);
+        // Only the window's own controls: what lies inside a toolkit control is that control's to lay out.
+        for (QObject* child : window->children()) {
+            auto* control = qobject_cast<QWidget*>(child);
+            if (control == nullptr || control->isWindow()) continue;
+            const QRect box = control->geometry();
+            control->setGeometry(box.x() / from * zoom, box.y() / from * zoom, box.width() / from * zoom,
+                                 box.height() / from * zoom);
+            Rezoom(control, from, zoom);
+        }
+    }
+}
+
+}  // namespace korv::ui
