@@ -12,7 +12,7 @@ namespace korv::ui {
 
 Picture::Picture(QWidget* parent, QPoint place, ImageSource source)
     : Clickable(parent), source_(std::move(source)), fitted_(true) {
-    Move(this, place);
+    Place(this, QRect(place, QSize(0, 0)));
 }
 
 Picture::Picture(QWidget* parent, QRect box, ImageSource source)

@@ -27,7 +27,8 @@ expect() {
 }
 
 for option in --help -h; do
-  expect "$option" 0 "Usage: korvanite *-h, --help*-v, --version*" "" -- "$program" "$option"
+  expect "$option" 0 "Usage: korvanite *--zoom N*Ctrl+Plus, Ctrl+Minus, Ctrl+0*-h, --help*-v, --version*" "" \
+    -- "$program" "$option"
 done
 for option in --version -v; do
   expect "$option" 0 "korvanite $version" "" -- "$program" "$option"
@@ -39,6 +40,16 @@ done
 unknown() { printf "korvanite: unknown argument '%s'\nTry 'korvanite --help' for more information." "$1"; }
 expect "an unknown option" 2 "" "$(unknown --fullscreen)" -- "$program" --fullscreen
 expect "a word after a known option" 2 "" "$(unknown puzzle.txt)" -- "$program" --help puzzle.txt
+try_help="Try 'korvanite --help' for more information."
+for zoom in 0 5 x 2.5 02 +2 ""; do
+  expect "--zoom '$zoom'" 2 "" "korvanite: the zoom must be a whole number from 1 to 4, not '$zoom'"$'\n'"$try_help" \
+    -- "$program" --zoom "$zoom"
+done
+expect "--zoom=7" 2 "" "korvanite: the zoom must be a whole number from 1 to 4, not '7'"$'\n'"$try_help" \
+  -- "$program" --zoom=7
+expect "--zoom without its number" 2 "" "korvanite: '--zoom' needs a whole number from 1 to 4"$'\n'"$try_help" \
+  -- "$program" --zoom
+expect "a good zoom with --version" 0 "korvanite $version" "" -- "$program" --zoom=4 --version
 expect "one of the toolkit's own options" 2 "" "$(unknown -platform)" -- "$program" -platform offscreen
 
 # No window system to open: one line that says so, and no abort of the toolkit's.

@@ -4,14 +4,16 @@
 #include "game/GameState.h"
 #include "game/InfoScroller.h"
 #include "game/WinAnimation.h"
+#include "ui/Zoom.h"
 
 namespace korv::test {
 
-// What app/main.cpp starts the program with; the window pointers are the fixtures' own to set.
+// What app/main.cpp starts the program with (the zoom too); the window pointers are the fixtures' own to set.
 inline void ResetProgramState() {
     Game() = GameState{};
     Scroller() = InfoScroller{};
     Animation() = WinAnimation{};
+    ui::SetZoom(ui::kLeastZoom, {});
 }
 
 }  // namespace korv::test
