@@ -58,26 +58,6 @@ expect_fixed_frame() {  # WINDOW NAME
 
 # A dialog: transient for the main window, modal, of fixed size, and above the main window even after a
 # press on the main window's title bar.
-# frame_place WINDOW PREFIX: sets PREFIX_FX and PREFIX_FY to the screen place of the manager's frame round WINDOW.
-frame_place() {
-  local frame
-  frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-  printf -v "$2_FX" %d "$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left X: *//p')"
-  printf -v "$2_FY" %d "$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left Y: *//p')"
-}
-
-# expect_placed WINDOW NAME DX DY: the window's frame stands at DX, DY from the main window's frame.
-expect_placed() {
-  local tries=25
-  frame_place "$MAIN_WINDOW" MAIN
-  until frame_place "$1" PLACED && [ $((PLACED_FX - MAIN_FX)) -eq "$3" ] && [ $((PLACED_FY - MAIN_FY)) -eq "$4" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || fail "$2 stands at $((PLACED_FX - MAIN_FX)),$((PLACED_FY - MAIN_FY)), not $3,$4, from the main window's frame"
-    sleep 0.2
-  done
-  echo "$2: frame at $3,$4 from the main window's frame"
-}
-
 expect_dialog() {  # WINDOW NAME
   xprop -id "$1" WM_TRANSIENT_FOR | grep -qi "# $(printf '0x%x' "$MAIN_WINDOW")\$" \
     || fail "$2 is not transient for the main window"
@@ -108,13 +88,9 @@ open_dialog() {  # NAME BUTTON_X: presses the main window's button, sets DIALOG 
   expect_placed "$DIALOG" "$1 window" -20 70
   client_through_frame "$DIALOG" DIALOG
 }
-expect_closed() {  # NAME HOW
-  local name=$1
-  wait_for 10 "$1 closes on $2" eval '! xdotool search --onlyvisible --name "^$name\$" > /dev/null'
-}
 # The manager's own close: Alt+F4 on the focused window.
 close_through_manager() {  # NAME
-  wait_for 10 "$1 has the focus" eval '[ $(($(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //"))) -eq $((DIALOG)) ]'
+  expect_focus "$DIALOG" "$1"
   xdotool key alt+F4
   expect_closed "$1" "the manager's close"
 }
@@ -203,7 +179,7 @@ echo "win window: closed by the manager, destroyed from outside, opened again an
 
 # The main window: the manager's close ends the game, and so does its destruction by another client.
 click_at $((MAIN_X + 150)) $((MAIN_Y - 8)) 1
-wait_for 10 "the main window has the focus" eval '[ $(($(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //"))) -eq $((MAIN_WINDOW)) ]'
+expect_focus "$MAIN_WINDOW" "the main window"
 xdotool key alt+F4
 expect_game_to_quit
 echo "main window: the manager's close ended the game with status 0"

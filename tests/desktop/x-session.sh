@@ -52,10 +52,42 @@ client_through_frame() {
   printf -v "$2_Y" %d $((frame_y + extents[2]))
 }
 
-# start_game PROGRAM: runs the game on the X server and sets MAIN_X, MAIN_Y, MAIN_WIDTH, MAIN_HEIGHT
-# to its window's client area on the screen, as the X server maps it.
+# frame_place WINDOW PREFIX: sets PREFIX_FX and PREFIX_FY to the screen place of the manager's frame round WINDOW.
+frame_place() {
+  local frame
+  frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  printf -v "$2_FX" %d "$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left X: *//p')"
+  printf -v "$2_FY" %d "$(xwininfo -id "$frame" | sed -n 's/.*Absolute upper-left Y: *//p')"
+}
+
+# expect_placed WINDOW NAME DX DY: the window's frame stands at DX, DY from the main window's frame.
+expect_placed() {
+  local tries=25
+  frame_place "$MAIN_WINDOW" MAIN
+  until frame_place "$1" PLACED && [ $((PLACED_FX - MAIN_FX)) -eq "$3" ] && [ $((PLACED_FY - MAIN_FY)) -eq "$4" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "$2 stands at $((PLACED_FX - MAIN_FX)),$((PLACED_FY - MAIN_FY)), not $3,$4, from the main window's frame"
+    sleep 0.2
+  done
+  echo "$2: frame at $3,$4 from the main window's frame"
+}
+
+# expect_focus WINDOW NAME: the window manager gives WINDOW the focus within 10 s.
+expect_focus() {
+  local window=$1
+  wait_for 10 "$2 has the focus" eval '[ $(($(xprop -root _NET_ACTIVE_WINDOW | sed "s/.*# //"))) -eq $((window)) ]'
+}
+
+# expect_closed NAME HOW: no visible window of that title is left within 10 s.
+expect_closed() {
+  local name=$1
+  wait_for 10 "$1 closes on $2" eval '! xdotool search --onlyvisible --name "^$name\$" > /dev/null'
+}
+
+# start_game PROGRAM [ARGUMENT...]: runs the game on the X server and sets MAIN_WINDOW, and MAIN_X, MAIN_Y,
+# MAIN_WIDTH, MAIN_HEIGHT to its window's client area on the screen, as the X server maps it.
 start_game() {
-  QT_QPA_PLATFORM=xcb "$1" > "$work/game.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb "$@" > "$work/game.log" 2>&1 &
   game_pid=$!
   local main
   main=$(timeout 30 xdotool search --sync --onlyvisible --name "Korvanite" | head -n 1) || true
