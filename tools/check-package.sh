@@ -46,7 +46,7 @@ dpkg -x "$deb" "$root"
 newest=$(zcat "$root/usr/share/doc/korvanite/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [ "$newest" = "$(dpkg-deb --field "$deb" Version)" ] || fail "the changelog's newest release $newest is not the package's version"
 
-# The game reads no command line, so it is started, left to run a second and ended: a crash
+# The game is started without options, left to run a second and ended: a crash
 # or an early exit shows as its process having gone before the signal.
 QT_QPA_PLATFORM=offscreen "$root/usr/games/korvanite" > "$scratch/game.log" 2>&1 &
 game_pid=$!

@@ -6,6 +6,7 @@
 
 #include "ui/FixedFrame.h"
 #include "ui/OnScreen.h"
+#include "ui/Zoom.h"
 
 namespace korv::ui {
 
@@ -26,10 +27,12 @@ bool FitToContent::eventFilter(QObject* watched, QEvent* event) {
             if (!event->spontaneous()) KeepOnScreen(window_);
         }
         if (event->type() == QEvent::Hide) shown_ = false;
+        if (event->type() == QEvent::LayoutRequest && shown_) fit();
         return false;
     }
-    // Changes made while the window is hidden arrive as events when it is shown, before its own Show.
-    if (!shown_) return false;
+    // Changes made while the window is hidden arrive as events when it is shown, before its own Show; a new zoom
+    // moves every control, and the window fits once after the last.
+    if (!shown_ || ZoomChanging()) return false;
     switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:

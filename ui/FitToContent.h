@@ -8,7 +8,7 @@ namespace korv::ui {
 
 // The box runs from the client origin to the farthest right and bottom edge of any child
 // that is not hidden; what the controls leave uncovered shows the window's own colour.
-// The user cannot resize the window, and its frame offers no maximise.
+// The user cannot resize the window, and its frame offers no maximise. A LayoutRequest fits it too.
 class FitToContent : public QObject {
 public:
     explicit FitToContent(QWidget* window);

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace korv::ui {
 
 namespace {
 
 int zoom = kLeastZoom;
+bool changing = false;
 
 QFont Rescaled(QFont face, int from, int to) {
     if (face.pixelSize() > 0) face.setPixelSize(face.pixelSize() / from * to);
@@ -25,6 +29,8 @@ void Rezoom(QWidget* widget, int from, int to) {
 }  // namespace
 
 int Zoom() { return zoom; }
+
+bool ZoomChanging() { return changing; }
 
 QPoint Zoomed(QPoint place) { return place * zoom; }
 
@@ -54,6 +60,7 @@ int MostZoomFitting(QSize gameSize, QSize frameExtra, QSize available) {
 void SetZoom(int wanted, std::initializer_list<QWidget*> windows) {
     const int from = std::exchange(zoom, std::clamp(wanted, kLeastZoom, kMostZoom));
     if (from == zoom) return;
+    changing = true;
     for (QWidget* window : windows) {
         if (window == nullptr) continue;
         Rezoom(window, from, zoom);
@@ -66,6 +73,12 @@ void SetZoom(int wanted, std::initializer_list<QWidget*> windows) {
                                  box.height() / from * zoom);
             Rezoom(control, from, zoom);
         }
+    }
+    changing = false;
+    for (QWidget* window : windows) {
+        if (window == nullptr) continue;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(window, &request);
     }
 }
 

@@ -36,7 +36,12 @@ void Move(QWidget* control, QPoint place);
 int MostZoomFitting(QSize gameSize, QSize frameExtra, QSize available);
 
 // Sets the zoom and re-places the windows' controls and resizes their faces from the zoom before; the
-// windows (null ones skipped), shown or not, follow their controls' sizes themselves. Controls draw at the zoom they find.
+// windows (null ones skipped), shown or not, follow their controls' sizes themselves. Controls draw at the zoom
+// they find. Each window is sent one LayoutRequest at the end.
 void SetZoom(int zoom, std::initializer_list<QWidget*> windows);
+
+// True while SetZoom re-places controls: a window that follows its controls waits for the LayoutRequest, rather
+// than refitting after each of them.
+bool ZoomChanging();
 
 }  // namespace korv::ui
