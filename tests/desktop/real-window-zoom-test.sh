@@ -26,27 +26,27 @@ for line in $(seq 0 19); do starts[line]=$(tile_start "$line"); done
 # shows neither the full nor the empty tile, with a "?". Each tile is read at its first window pixel, its last
 # and one in its middle block, so a tile drawn a window pixel off or at another size does not pass.
 board_marks() {
-  local points=() column row
-  for row in $(seq 0 19); do
-    for column in $(seq 0 19); do
-      local x=$((zoom * starts[column])) y=$((zoom * starts[row]))
-      points+=($x $y $((x + zoom * 5 + zoom / 2)) $((y + zoom * 5 + zoom / 2))
-        $((x + zoom * tile_side - 1)) $((y + zoom * tile_side - 1)))
+  if [ "${points_zoom:-}" != "$zoom" ]; then
+    points=() points_zoom=$zoom
+    local column row x y
+    for row in $(seq 0 19); do
+      for column in $(seq 0 19); do
+        x=$((zoom * starts[column])) y=$((zoom * starts[row]))
+        points+=($x $y $((x + zoom * 5 + zoom / 2)) $((y + zoom * 5 + zoom / 2))
+          $((x + zoom * tile_side - 1)) $((y + zoom * tile_side - 1)))
+      done
     done
-  done
-  local seen=() marks=() i=0
-  read -r -a seen <<< "$(colours "${points[@]}")"
-  for row in $(seq 0 19); do
-    for column in $(seq 0 19); do
-      case "${seen[i]} ${seen[i + 1]} ${seen[i + 2]}" in
-        "52437A "*" 000000") marks+=("$column,$row") ;;
-        "FFFFFF FFFFFF FFFFFF") ;;
-        *) marks+=("$column,$row?") ;;
-      esac
-      i=$((i + 3))
-    done
-  done
-  echo "${marks[*]}"
+  fi
+  colours "${points[@]}" | awk '{
+    for (cell = 0; cell < 400; cell++) {
+      first = $(3 * cell + 1); middle = $(3 * cell + 2); last = $(3 * cell + 3)
+      if (first == "52437A" && last == "000000") mark = ""
+      else if (first == "FFFFFF" && middle == "FFFFFF" && last == "FFFFFF") continue
+      else mark = "?"
+      marks = marks (marks == "" ? "" : " ") (cell % 20) "," int(cell / 20) mark
+    }
+    print marks
+  }'
 }
 # expect_marks WHAT CELL...: within 10 s a screen shot shows the full tile on exactly these cells (given row by
 # row) and the empty one on every other.
