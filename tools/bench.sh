@@ -69,15 +69,31 @@ source tools/own-x-server.sh
 own_x_server 1280x1024 /dev/null || exit 1
 xvfb=$own_xvfb_pid
 display=$own_display
+# BENCH_COMPARE_GAME names another build of the game, launched in the same rounds and set against this one.
+compare=()
+[ -n "${BENCH_COMPARE_GAME:-}" ] && compare=(--compare="$BENCH_COMPARE_GAME")
 # The disk driver stands in for a sound card, so that the game opens its device and converts its cues.
 DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
-  "$bench/startup/startup_bench" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \
+  "$bench/startup/startup_bench" "${compare[@]}" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \
   "$bench/startup/startup_floor_text" "$bench/startup/startup_floor_audio" \
   2> >(grep -v '^CRITICAL:' >&2) | tee "$out/startup.txt"
 echo "load average after: $(load)"
 
+echo; echo "== zoom under Xvfb"
+kill "$xvfb"; wait "$xvfb" 2>/dev/null || true; xvfb=""
+# Zoom 4 needs 1392 x 1392 of work area; the window keeps its start place, 225, 94, at every zoom.
+own_x_server 1920x1600 /dev/null || exit 1
+xvfb=$own_xvfb_pid
+DISPLAY=$own_display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  "$bench/startup/zoom_bench" "$runs" build-bench/app/korvanite "$bench/startup/zoom_baseline" \
+  2> >(grep -v '^CRITICAL:' >&2) | tee "$out/zoom.txt"
+echo "load average after: $(load)"
+
 echo; echo "== summary (medians of $runs repetitions)"
-grep -E '^(start-up to|peak|floor)' "$out/startup.txt"
+grep -E '^(start-up to|peak)' "$out/startup.txt"
+grep -E '^peak resident memory, --zoom' "$out/zoom.txt"
+grep -E '^(against|floor)' "$out/startup.txt"
+grep -E '^(zoom step|first paint, --zoom)' "$out/zoom.txt"
 verdict "paint cycle, unchanged title" "$(median_us main_window BM_FormPaintUnchangedTitle/iterations:10000/manual_time)" \
   "$(median_us main_window BM_CopyTilesWithMemcpy/iterations:10000/manual_time)" ratio 3
 awk '$1 == "BM_FormPaintUnchangedTitle/iterations:10000/manual_time_median" {

@@ -1,7 +1,8 @@
-// First-paint checks against the decoded pictures of the game's own assets.
+// Paint checks against the decoded pictures of the game's own assets, or a grab of the game at zoom 1.
 #include "bench/startup/FirstPaintChecks.h"
 
 #include <string_view>
+#include <utility>
 
 #include "game/BoardGeometry.h"
 #include "media/Assets.h"
@@ -13,11 +14,15 @@ namespace {
 
 struct Box {
     int left, top, width, height;
+
+    bool holds(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
 };
 
+// In the game's pixels.
 constexpr Box kTitle{96, 10, 252, 16};
 constexpr Box kColumnClues{96, 31, 220, 62};
 constexpr Box kRowClues{33, 95, 62, 221};
+constexpr Box kTexts[] = {kTitle, kColumnClues, kRowClues};
 // Far below what a title or a family of clue digits draws, far above anti-aliasing noise.
 constexpr int kInkPixels = 60;
 
@@ -26,15 +31,23 @@ std::uint32_t Rgb(const RgbImage& image, int x, int y) {
     return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
 }
 
-bool Covers(const ScreenFrame& frame, const RgbImage& image) {
-    return !image.empty() && frame.width >= image.width && frame.height >= image.height;
+bool Covers(const ScreenFrame& frame, const RgbImage& image, int zoom) {
+    return !image.empty() && frame.width >= image.width * zoom && frame.height >= image.height * zoom;
 }
 
-int PixelsOverBackground(const ScreenFrame& frame, const RgbImage& background, Box box) {
+// Box in the game's pixels, frame and background at the zoom.
+int PixelsOverBackground(const ScreenFrame& frame, const RgbImage& background, Box box, int zoom) {
     int differing = 0;
-    for (int y = box.top; y < box.top + box.height; ++y)
-        for (int x = box.left; x < box.left + box.width; ++x) differing += frame.rgb(x, y) != Rgb(background, x, y);
+    for (int y = box.top * zoom; y < (box.top + box.height) * zoom; ++y)
+        for (int x = box.left * zoom; x < (box.left + box.width) * zoom; ++x)
+            differing += frame.rgb(x, y) != Rgb(background, x / zoom, y / zoom);
     return differing;
+}
+
+bool TextsShown(const ScreenFrame& frame, const RgbImage& background, int zoom) {
+    for (const Box& box : kTexts)
+        if (PixelsOverBackground(frame, background, box, zoom) < kInkPixels) return false;
+    return true;
 }
 
 RgbImage Decoded(std::string_view asset) {
@@ -44,29 +57,62 @@ RgbImage Decoded(std::string_view asset) {
 
 }  // namespace
 
-GameFirstPaint::GameFirstPaint()
-    : background_(Decoded("main/achtergrond.jpg")), emptyTile_(Decoded("tiles/leeg.bmp")) {}
+GameFirstPaint::GameFirstPaint(int zoom)
+    : zoom_(zoom), background_(Decoded("main/achtergrond.jpg")), emptyTile_(Decoded("tiles/leeg.bmp")) {}
 
 bool GameFirstPaint::operator()(const ScreenFrame& frame) const {
-    if (!Covers(frame, background_) || emptyTile_.empty()) return false;
+    if (!Covers(frame, background_, zoom_) || emptyTile_.empty()) return false;
     for (int column = 0; column < 20; ++column)
         for (int row = 0; row < 20; ++row)
-            for (int y = 0; y < emptyTile_.height; ++y)
-                for (int x = 0; x < emptyTile_.width; ++x)
-                    if (frame.rgb(TileStart(column) + x, TileStart(row) + y) != Rgb(emptyTile_, x, y)) return false;
-    return PixelsOverBackground(frame, background_, kTitle) >= kInkPixels &&
-           PixelsOverBackground(frame, background_, kColumnClues) >= kInkPixels &&
-           PixelsOverBackground(frame, background_, kRowClues) >= kInkPixels;
+            for (int y = 0; y < emptyTile_.height * zoom_; ++y)
+                for (int x = 0; x < emptyTile_.width * zoom_; ++x)
+                    if (frame.rgb(TileStart(column) * zoom_ + x, TileStart(row) * zoom_ + y) !=
+                        Rgb(emptyTile_, x / zoom_, y / zoom_))
+                        return false;
+    return TextsShown(frame, background_, zoom_);
 }
 
-PictureShown::PictureShown() : background_(Decoded("main/achtergrond.jpg")) {}
+PictureShown::PictureShown(int zoom, bool exactSize)
+    : zoom_(zoom), exactSize_(exactSize), background_(Decoded("main/achtergrond.jpg")) {}
 
 bool PictureShown::operator()(const ScreenFrame& frame) const {
-    if (!Covers(frame, background_)) return false;
-    for (int y = 0; y < background_.height; ++y)
-        for (int x = 0; x < background_.width; ++x)
-            if (frame.rgb(x, y) != Rgb(background_, x, y)) return false;
+    if (!Covers(frame, background_, zoom_)) return false;
+    if (exactSize_ && (frame.width != background_.width * zoom_ || frame.height != background_.height * zoom_))
+        return false;
+    for (int y = 0; y < background_.height * zoom_; ++y)
+        for (int x = 0; x < background_.width * zoom_; ++x)
+            if (frame.rgb(x, y) != Rgb(background_, x / zoom_, y / zoom_)) return false;
     return true;
+}
+
+FrameCopy::FrameCopy(const ScreenFrame& frame)
+    : width(frame.width), height(frame.height), pixels(static_cast<std::size_t>(width) * height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = frame.rgb(x, y);
+}
+
+ScreenFrame FrameCopy::view() const {
+    return {width, height, reinterpret_cast<const std::uint8_t*>(pixels.data()), width * 4};
+}
+
+GameAtZoom::GameAtZoom(std::shared_ptr<const FrameCopy> atZoomOne, int zoom)
+    : atZoomOne_(std::move(atZoomOne)), zoom_(zoom), background_(Decoded("main/achtergrond.jpg")) {}
+
+bool GameAtZoom::operator()(const ScreenFrame& frame) const {
+    const ScreenFrame before = atZoomOne_->view();
+    if (before.width != kWindowSide || before.height != kWindowSide || frame.width != kWindowSide * zoom_ ||
+        frame.height != kWindowSide * zoom_ || !Covers(frame, background_, zoom_))
+        return false;
+    for (int y = 0; y < frame.height; ++y) {
+        const int gameY = y / zoom_;
+        for (int x = 0; x < frame.width; ++x) {
+            const int gameX = x / zoom_;
+            if (kTitle.holds(gameX, gameY) || kColumnClues.holds(gameX, gameY) || kRowClues.holds(gameX, gameY))
+                continue;
+            if (frame.rgb(x, y) != before.rgb(gameX, gameY)) return false;
+        }
+    }
+    return TextsShown(frame, background_, zoom_);
 }
 
 }  // namespace korv::bench

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/Median.h"
@@ -13,6 +14,8 @@ namespace {
 
 // Long enough for the audio device to have opened and the cues to be converted.
 constexpr int kSettleMs = 600;
+// Another build of the game, set against this one: this build may take at most this much of its figure.
+constexpr double kOtherBuildTarget = 1.05;
 
 struct Series {
     std::vector<double> firstPaintMs;
@@ -22,7 +25,7 @@ struct Series {
 bool Launch(const std::string& program, const FrameCheck& painted, Series* into) {
     StartupFigures figures;
     std::string error;
-    if (!MeasureStartup(program, painted, kSettleMs, figures, error)) {
+    if (!MeasureStartup({program}, painted, kSettleMs, figures, error)) {
         std::fprintf(stderr, "startup_bench: %s\n", error.c_str());
         return false;
     }
@@ -46,6 +49,15 @@ void PrintFigure(const char* name, const char* unit, const std::vector<double>& 
                 Median(baseline), unit, ratio, target, ratio <= target ? "met" : "MISSED");
 }
 
+// This build against another: the ratio this one over the other.
+void PrintAgainstOther(const char* name, const char* unit, const std::vector<double>& game,
+                       const std::vector<double>& other) {
+    const double ratio = Median(game) / Median(other);
+    std::printf("against other build, %-17s game %9.1f %s  other %9.1f %s  ratio %.3f  target <= %.2f  %s\n", name,
+                Median(game), unit, Median(other), unit, ratio, kOtherBuildTarget,
+                ratio <= kOtherBuildTarget ? "met" : "MISSED");
+}
+
 // A floor has no target: its ratios show what the toolkit alone costs for what it adds.
 void PrintFloor(const std::string& program, const Series& floor, const Series& baseline) {
     std::printf("floor %-20s first paint %6.1f ms  ratio %.3f   peak %8.1f KiB  ratio %.3f\n",
@@ -59,8 +71,18 @@ void PrintFloor(const std::string& program, const Series& floor, const Series& b
 
 int main(int argc, char** argv) {
     using namespace korv::bench;
+    constexpr std::string_view kCompare = "--compare=";
+    std::string other;
+    if (argc > 1 && std::string_view(argv[1]).starts_with(kCompare)) {
+        other = argv[1] + kCompare.size();
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s RUNS GAME BASELINE [FLOOR...]   (on the X display named by DISPLAY)\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--compare=OTHER_GAME] RUNS GAME BASELINE [FLOOR...]   (on the X display named by "
+                     "DISPLAY)\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -72,13 +94,20 @@ int main(int argc, char** argv) {
 
     // One launch of each first, so that none pays alone for a cold page cache.
     if (!Launch(baseline, baselinePainted, nullptr) || !Launch(game, gamePainted, nullptr)) return 1;
+    if (!other.empty() && !Launch(other, gamePainted, nullptr)) return 1;
     for (const std::string& floor : floors)
         if (!Launch(floor, baselinePainted, nullptr)) return 1;
     Series gameRuns;
+    Series otherRuns;
     Series baselineRuns;
     std::vector<Series> floorRuns(floors.size());
     for (int run = 0; run < runs; ++run) {
-        if (!Launch(baseline, baselinePainted, &baselineRuns) || !Launch(game, gamePainted, &gameRuns)) return 1;
+        if (!Launch(baseline, baselinePainted, &baselineRuns)) return 1;
+        // The two builds take turns at going first, so that neither always follows the baseline.
+        const bool otherFirst = !other.empty() && run % 2 == 1;
+        if (otherFirst && !Launch(other, gamePainted, &otherRuns)) return 1;
+        if (!Launch(game, gamePainted, &gameRuns)) return 1;
+        if (!other.empty() && !otherFirst && !Launch(other, gamePainted, &otherRuns)) return 1;
         for (std::size_t i = 0; i < floors.size(); ++i)
             if (!Launch(floors[i], baselinePainted, &floorRuns[i])) return 1;
     }
@@ -88,8 +117,17 @@ int main(int argc, char** argv) {
     PrintRuns("baseline first paint ms:", baselineRuns.firstPaintMs);
     PrintRuns("game peak KiB:", gameRuns.peakKiB);
     PrintRuns("baseline peak KiB:", baselineRuns.peakKiB);
+    if (!other.empty()) {
+        std::printf("  other build: %s\n", other.c_str());
+        PrintRuns("other build first paint ms:", otherRuns.firstPaintMs);
+        PrintRuns("other build peak KiB:", otherRuns.peakKiB);
+    }
     PrintFigure("start-up to first paint", "ms ", gameRuns.firstPaintMs, baselineRuns.firstPaintMs, 1.25);
     PrintFigure("peak resident memory", "KiB", gameRuns.peakKiB, baselineRuns.peakKiB, 1.15);
+    if (!other.empty()) {
+        PrintAgainstOther("first paint", "ms ", gameRuns.firstPaintMs, otherRuns.firstPaintMs);
+        PrintAgainstOther("peak memory", "KiB", gameRuns.peakKiB, otherRuns.peakKiB);
+    }
     for (std::size_t i = 0; i < floors.size(); ++i) PrintFloor(floors[i], floorRuns[i], baselineRuns);
     return 0;
 }
