@@ -41,7 +41,11 @@ int Refuse(const std::string& complaint) {
     return kUsageError;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
+}
 
 std::string ZoomRange() { return std::to_string(ui::kLeastZoom) + " to " + std::to_string(ui::kMostZoom); }
 
