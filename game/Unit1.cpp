@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include <QAccessible>
 #include <QBrush>
 #include <QKeyEvent>
 #include <QPalette>
@@ -25,6 +26,8 @@
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
+#include "ui/AccessibleControls.h"
+#include "ui/AccessibleTable.h"
 #include "ui/ExposeHook.h"
 #include "ui/FitToContent.h"
 #include "ui/OnScreen.h"
@@ -254,7 +257,13 @@ Tpuzzlemain::Tpuzzlemain() {
 
     // The window system's paint requests, not the repaints that the controls ask for themselves.
     new ui::ExposeHook(this, [this] { FormPaint(); });
+    // The board has the keyboard, so that a screen reader's focus is on its cursor cell; its keys reach this window.
+    PaintBox1->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(PaintBox1);
     setFocusPolicy(Qt::StrongFocus);
+    ui::ReadAsTable(PaintBox1, &boardReading_);
+    Label15->setAccessibleDescription(QStringLiteral("The puzzle in play"));
+    ui::ReadAsWindow(this, ui::WindowRole::Frame, {Label15, PaintBox1, knopsettings, knopinfo, knopquit});
 }
 
 void Tpuzzlemain::FormPaint() {
@@ -281,6 +290,7 @@ void Tpuzzlemain::FormPaint() {
     ShowClues();
     // Unticked, and the looks plain since the last time: the paint of a game in play stays as cheap as ever.
     if (game.clueHelpOn || clueHelpShown_) ShowClueHelp();
+    TellScreenReader();
 }
 
 void Tpuzzlemain::NewGame() {
@@ -292,6 +302,7 @@ void Tpuzzlemain::NewGame() {
     for (int column = 0; column < kBoardSide; ++column)
         for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
     keyChange_.reset();
+    untoldGame_ = true;
     if (game.soundOn) PlayCue(kNewGameCue);
 }
 
@@ -396,13 +407,18 @@ void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button, QPoint client) {
     if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) CursorToPointer(cell);
     Press(Game(), BoardButton(button), client.x(), client.y(), *this);
     ShowChangedClueHelp();
+    TellScreenReader();
 }
 
-void Tpuzzlemain::PaintBox1MouseMove(QPoint client) { FollowPointer(client); }
+void Tpuzzlemain::PaintBox1MouseMove(QPoint client) {
+    FollowPointer(client);
+    TellScreenReader();
+}
 
 void Tpuzzlemain::PaintBox1MouseDrag(QPoint client) {
     DragStroke(Game(), LineFromClient(client.x()), LineFromClient(client.y()), *this);
     ShowChangedClueHelp();
+    TellScreenReader();
 }
 
 void Tpuzzlemain::PaintBox1MouseUp() { EndStroke(Game()); }
@@ -410,6 +426,7 @@ void Tpuzzlemain::PaintBox1MouseUp() { EndStroke(Game()); }
 bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool boardKey = BoardKey(key, modifiers);
     ShowChangedClueHelp();
+    TellScreenReader();
     return boardKey;
 }
 
@@ -456,6 +473,13 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
         StartGeneratedPicture();
         return true;
     }
+    // R reads the cursor's row, Shift+R its column; nothing changes.
+    if (key == Qt::Key_R && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        const bool column = modifiers == Qt::ShiftModifier;
+        ui::TellWords(PaintBox1, boardReading_.lineWords(column ? LineKind::Column : LineKind::Row,
+                                                         column ? cursor_.column : cursor_.row));
+        return true;
+    }
     if (modifiers != Qt::NoModifier) return false;
     if (key == Qt::Key_H) {
         ShowHint();
@@ -465,6 +489,7 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
         settings->CheckBoxclues->toggle();
         Game().clueHelpOn = settings->CheckBoxclues->isChecked();
         ShowClueHelp();
+        ui::TellHeadersChanged(PaintBox1);
         return true;
     }
     if (const std::optional<CursorMove> move = CursorKey(key)) {
@@ -515,6 +540,7 @@ void Tpuzzlemain::ShowHint() {
     }
     PlaceCursor(hint->cell);
     ShowOutline(hint->cell);
+    if (QAccessible::isActive()) untoldWords_ = BoardReading::hintWords(*hint);
     if (hint->kind == HintKind::Contradiction) cursorOutline->setColour(QColor(kErrorColour));
     hinted_ = hint->cell;
     blinkTicksLeft_ = kHintBlinkTicks;
@@ -607,6 +633,48 @@ void Tpuzzlemain::showTile(int column, int row, CellState state) {
     DrawCell(column, row, state);
     changedColumns_ |= 1u << column;
     changedRows_ |= 1u << row;
+    untoldCells_.set(static_cast<std::size_t>(CellIndex(column, row)));
+}
+
+void Tpuzzlemain::TellScreenReader() {
+    const bool moved = !(cursor_ == toldCursor_);
+    toldCursor_ = cursor_;
+    if (!QAccessible::isActive()) {
+        untoldCells_.reset();
+        untoldGame_ = false;
+        untoldWords_.clear();
+        return;
+    }
+    if (std::exchange(untoldGame_, false)) {
+        untoldCells_.reset();
+        QAccessibleEvent title(Label15, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&title);
+        ui::TellHeadersChanged(PaintBox1);
+        ui::TellWords(PaintBox1, QStringLiteral("New puzzle: ") + Label15->text());
+        return;
+    }
+    const std::size_t cursorIndex = static_cast<std::size_t>(CellIndex(cursor_.column, cursor_.row));
+    const bool cursorChanged = untoldCells_.test(cursorIndex);
+    const std::size_t changed = untoldCells_.count();
+    Cell onlyChanged{0, 0};
+    for (int row = 0; row < kBoardSide && changed > 0; ++row)
+        for (int column = 0; column < kBoardSide; ++column)
+            if (untoldCells_.test(static_cast<std::size_t>(CellIndex(column, row)))) {
+                ui::TellCellChanged(PaintBox1, row, column);
+                onlyChanged = {column, row};
+            }
+    untoldCells_.reset();
+    if (changed > 0 && Game().clueHelpOn) ui::TellHeadersChanged(PaintBox1);
+    // A cell the focus has just reached is read with its new mark; one that changed under the focus says so.
+    if (moved)
+        ui::TellFocusMoved(PaintBox1);
+    else if (changed == 1 && cursorChanged)
+        ui::TellWords(PaintBox1, boardReading_.cellWords(cursor_.row, cursor_.column));
+    else if (changed == 1)
+        ui::TellWords(PaintBox1, boardReading_.cellAtWords(onlyChanged));
+    else if (changed > 0)
+        ui::TellWords(PaintBox1, BoardReading::changedCellsWords(static_cast<int>(changed)));
+    if (!untoldWords_.isEmpty()) ui::TellWords(PaintBox1, std::exchange(untoldWords_, QString()));
 }
 
 void Tpuzzlemain::showWinWindow() {

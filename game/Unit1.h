@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include "game/BoardCursor.h"
+#include "game/BoardReading.h"
 #include "game/ClueProgress.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
@@ -107,6 +109,9 @@ private:
     void ShowChangedClueHelp();
     void ShowLineHelp(ClueFamily family, int line);
     void PlaceClueBands();
+    // After each press, move, key and paint: the focus cell, the cells that changed and a new game, told to a
+    // listening screen reader in one go, so that each is said once.
+    void TellScreenReader();
 
     void requestCue(const char* name) override;
     void showTile(int column, int row, CellState state) override;
@@ -115,6 +120,12 @@ private:
     // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
     std::array<const ui::Picture*, kCellCount> shownTile_{};
     Cell cursor_{0, 0};
+    // What a screen reader reads of the board, and what it has not been told yet.
+    BoardReading boardReading_{cursor_};
+    Cell toldCursor_{0, 0};
+    std::bitset<kCellCount> untoldCells_;
+    bool untoldGame_ = false;
+    QString untoldWords_;
     // The guide bars' place the pointer gave last: a move that gives the same one is within the same cell.
     std::optional<GuideBarPositions> pointerPlace_;
     // The change of the latest Space, Enter, X or full stop, which Shift with an arrow gives again.

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston openbox
   desktop-file-utils appstream man-db dpkg-dev lintian
   libx11-dev libxdamage-dev libxcb1-dev
+  at-spi2-core python3-pyatspi orca
 )
 
 missing=()

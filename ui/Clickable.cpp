@@ -21,6 +21,10 @@ void Clickable::describe(const QString& name, const QString& description) {
     setAccessibleDescription(description);
 }
 
+void Clickable::click() {
+    if (onClick_) onClick_();
+}
+
 void Clickable::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressedInside_ = true;
 }
@@ -29,7 +33,7 @@ void Clickable::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressedInside_) return;
     pressedInside_ = false;
     // Qt's implicit grab sends the release here even when the pointer has left the control.
-    if (rect().contains(event->position().toPoint()) && onClick_) onClick_();
+    if (rect().contains(event->position().toPoint())) click();
 }
 
 }  // namespace korv::ui

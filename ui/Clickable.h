@@ -18,6 +18,11 @@ public:
     void setPointingHand(bool on);
     // What a screen reader says of the control.
     void describe(const QString& name, const QString& description);
+    // A screen reader finds it as a link rather than a button.
+    void readAsLink() { readsAsLink_ = true; }
+    bool readsAsLink() const { return readsAsLink_; }
+    // What a click does, also when a screen reader presses the control.
+    void click();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -26,6 +31,7 @@ protected:
 private:
     std::function<void()> onClick_;
     bool pressedInside_ = false;
+    bool readsAsLink_ = false;
 };
 
 }  // namespace korv::ui

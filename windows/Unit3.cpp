@@ -12,6 +12,7 @@
 #include "game/Cues.h"
 #include "game/PictureGenerator.h"
 #include "media/PlayCue.h"
+#include "ui/AccessibleControls.h"
 #include "ui/FitToContent.h"
 #include "ui/Zoom.h"
 #include "ui/ZoomedStyle.h"
@@ -97,6 +98,9 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     knop_ok = ui::PictureButton(this, QPoint(288, 213), AssetImage("common/knop_ok.jpg"),
         QStringLiteral("OK"), QStringLiteral("Closes the settings and keeps them"),
         [this] { knop_okClick(); });
+
+    ComboBox1->setAccessibleName(Label1->text());
+    ui::ReadAsWindow(this, ui::WindowRole::Dialog, {ComboBox1, CheckBoxsnd, CheckBoxclues, knop_cancel, knop_ok});
 
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }

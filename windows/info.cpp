@@ -13,9 +13,13 @@
 
 #include "game/Cues.h"
 #include "game/GameState.h"
+#include "game/PictureClues.h"
+#include "game/SpokenBoard.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
+#include "ui/AccessibleControls.h"
+#include "ui/AccessibleTable.h"
 #include "ui/ClickArea.h"
 #include "ui/FitToContent.h"
 #include "ui/Timer.h"
@@ -68,6 +72,38 @@ constexpr bool kExample[kExampleRows][kExampleColumns] = {
     {true, true, true, true},
 };
 
+// The worked example as a screen reader reads it: a table of its cells, its clues as the headers.
+class ExampleReading : public ui::TableReading {
+public:
+    int rowCount() const override { return kExampleRows; }
+    int columnCount() const override { return kExampleColumns; }
+    QString cellWords(int row, int column) const override {
+        return Words(CellWords(kExample[row][column] ? Full : Empty));
+    }
+    QRect cellBox(int row, int column) const override {
+        return {kExamplePitch * column, kExamplePitch * row, kExamplePitch - 1, kExamplePitch - 1};
+    }
+    QString rowHeaderWords(int row) const override {
+        return Clue(RunsAlong(kExampleColumns, [row](int step) { return kExample[row][step]; }));
+    }
+    QString columnHeaderWords(int column) const override {
+        return Clue(RunsAlong(kExampleRows, [column](int step) { return kExample[step][column]; }));
+    }
+    int focusRow() const override { return 0; }
+    int focusColumn() const override { return 0; }
+
+private:
+    static QString Words(std::string_view words) {
+        return QString::fromLatin1(words.data(), static_cast<qsizetype>(words.size()));
+    }
+    static QString Clue(const LineRuns& runs) {
+        SpokenBuffer words;
+        return Words(ClueWords(runs, nullptr, words));
+    }
+};
+
+const ExampleReading kExampleReading;
+
 QString Decoded(std::string_view stored) {
     StoredTextBuffer buffer;
     const std::string_view readable = DecodeStoredText(stored, buffer);
@@ -96,15 +132,27 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
         tekst[i] = new ui::Label(this, box, kBlackSerif);
         tekst[i]->setObjectName(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
-    Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1")
-        ->describe(QStringLiteral("Home page"), QStringLiteral("Opens ") + Decoded(kStoredLink1));
-    Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2")
-        ->describe(QStringLiteral("Feedback"), QStringLiteral("Opens ") + Decoded(kStoredLink2));
-    Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx")
-        ->describe(QStringLiteral("Scroll up"), QStringLiteral("Scrolls the help text two lines towards its start"));
-    Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx")
-        ->describe(QStringLiteral("Scroll down"), QStringLiteral("Scrolls the help text two lines towards its end"));
+    // The whole help text for a screen reader, over the lines that the scroller shows.
+    auto* helpText = Named(new QWidget(this), "helpText");
+    ui::Place(helpText, kHelpTextArea);
+    helpText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    helpText->setAccessibleName(QStringLiteral("Help"));
+    QStringList lines;
+    for (const std::string_view line : InfoLines) lines << Decoded(line);
+    ui::ReadAsText(helpText, lines.join(QLatin1Char('\n')));
+    auto* link1 = Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1");
+    link1->describe(QStringLiteral("Home page"), Decoded(kStoredLink1));
+    link1->readAsLink();
+    auto* link2 = Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2");
+    link2->describe(QStringLiteral("Feedback"), Decoded(kStoredLink2));
+    link2->readAsLink();
+    auto* up = Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
+    up->describe(QStringLiteral("Scroll up"), QStringLiteral("Scrolls the help text two lines towards its start"));
+    auto* down = Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
+    down->describe(QStringLiteral("Scroll down"), QStringLiteral("Scrolls the help text two lines towards its end"));
     PaintBox1 = Named(new ui::PaintBox(this, QRect(314, 173, 43, 32)), "PaintBox1");
+    PaintBox1->setAccessibleName(QStringLiteral("Example"));
+    ui::ReadAsTable(PaintBox1, &kExampleReading);
     PaintBox1->installEventFilter(this);
     leeg = Named(new ui::Picture(this, QPoint(168, 173), AssetImage("tiles/leeg.bmp")), "leeg");
     vol = Named(new ui::Picture(this, QPoint(168, 184), AssetImage("tiles/vol.bmp")), "vol");
@@ -112,15 +160,19 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     for (const ClueLabel& clue : kExampleClues)
         Named(new ui::Label(this, QRect(clue.place, QSize(5, 12)), kClueDigit, QString::fromLatin1(clue.caption)),
               clue.name);
-    Named(new ui::Label(this, QRect(184, 173, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty")), "leegtekst");
-    Named(new ui::Label(this, QRect(184, 184, 0, kTextHeight), kBlackSerif, QStringLiteral("Full (Marked)")),
-          "voltekst");
-    Named(new ui::Label(this, QRect(184, 195, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty (with dot)")),
-          "punttekst");
-    Named(ui::PictureButton(this, QPoint(292, 214), AssetImage("common/knop_ok.jpg"), QStringLiteral("OK"),
-                            QStringLiteral("Closes the info window"), [this] { knopokClick(); }),
-          "knopok");
+    auto* empty = Named(new ui::Label(this, QRect(184, 173, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty")),
+                        "leegtekst");
+    auto* full = Named(new ui::Label(this, QRect(184, 184, 0, kTextHeight), kBlackSerif, QStringLiteral("Full (Marked)")),
+                       "voltekst");
+    auto* dotted = Named(
+        new ui::Label(this, QRect(184, 195, 0, kTextHeight), kBlackSerif, QStringLiteral("Empty (with dot)")),
+        "punttekst");
+    auto* ok = Named(ui::PictureButton(this, QPoint(292, 214), AssetImage("common/knop_ok.jpg"), QStringLiteral("OK"),
+                                       QStringLiteral("Closes the info window"), [this] { knopokClick(); }),
+                     "knopok");
     version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
+    ui::ReadAsWindow(this, ui::WindowRole::Dialog,
+                     {helpText, up, down, empty, full, dotted, PaintBox1, link1, link2, version, ok});
 
     ShowScroller();
     Named(new ui::Timer(this, std::chrono::milliseconds(50), [this] { TimerknopTimer(); }), "Timerknop");

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 
 #include "game/WinAnimation.h"
+#include "ui/AccessibleControls.h"
 #include "ui/FitToContent.h"
 #include "windows/AssetImage.h"
 #include "windows/PlaceByMainWindow.h"
@@ -31,6 +32,10 @@ Twinst2::Twinst2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     Image5 = new ui::Picture(this, QPoint(0, 0), AssetImage("win/image5.jpg"));
     for (ui::Picture* frame : {Image2, Image3, Image4, Image5}) frame->hide();
     Timer1 = new ui::Timer(this, std::chrono::milliseconds(400), [this] { Timer1Timer(); });
+    // The background has the keyboard, so that a screen reader finds the window with its way out in focus.
+    bg->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(bg);
+    ui::ReadAsWindow(this, ui::WindowRole::Dialog, {bg});
 
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }

@@ -71,7 +71,9 @@ protected:
 TEST_F(Keyboard, TheMainWindowHasTheKeyboardWhenItOpens) {
     ShowMain();
     ASSERT_TRUE(QTest::qWaitForWindowActive(puzzlemain.get()));
-    EXPECT_EQ(QApplication::focusWidget(), puzzlemain.get());
+    // The board holds it, so that a screen reader's focus is its cursor cell; the window takes the keys.
+    EXPECT_EQ(QApplication::focusWidget(), puzzlemain->PaintBox1);
+    EXPECT_TRUE(puzzlemain->hasFocus());
     EXPECT_EQ(puzzlemain->cursor().column, 0);
     EXPECT_EQ(puzzlemain->cursor().row, 0);
 }

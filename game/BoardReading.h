@@ -1,0 +1,49 @@
+// The board as a screen reader reads it: each cell's mark, the clues as the rows' and columns' headers, the
+// keyboard's cursor as the focus, and a whole line in words.
+#pragma once
+
+#include <string_view>
+
+#include <QRect>
+#include <QString>
+
+#include "game/GameState.h"
+#include "game/Hint.h"
+#include "game/LineSolver.h"
+#include "game/SpokenBoard.h"
+#include "ui/AccessibleTable.h"
+
+namespace korv {
+
+class BoardReading : public ui::TableReading {
+public:
+    // `cursor` is the main window's, read whenever the reader asks.
+    explicit BoardReading(const Cell& cursor) : cursor_(cursor) {}
+
+    int rowCount() const override;
+    int columnCount() const override;
+    QString cellWords(int row, int column) const override;
+    QRect cellBox(int row, int column) const override;
+    QString rowHeaderWords(int row) const override;
+    QString columnHeaderWords(int column) const override;
+    int focusRow() const override { return cursor_.row; }
+    int focusColumn() const override { return cursor_.column; }
+
+    // "Row 5, clue 2 1 4: 2 filled, 18 empty": the line, its clue (with the clue help's progress while it is on)
+    // and its marks.
+    QString lineWords(LineKind kind, int line) const;
+    // "Row 3, column 5: filled".
+    QString cellAtWords(Cell cell) const;
+    static QString changedCellsWords(int count);
+    static QString hintWords(const Hint& hint);
+
+private:
+    QString clueWords(LineKind kind, int line) const;
+    std::string_view clueWordsInto(LineKind kind, int line, SpokenBuffer& out) const;
+
+    const Cell& cursor_;
+    // The clue help's reading of a line; its own, so that reading changes nothing the window keeps.
+    mutable LineSolver solver_;
+};
+
+}  // namespace korv

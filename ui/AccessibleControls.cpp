@@ -1,0 +1,163 @@
+// The accessible windows and controls: one factory for the windows, texts, picture buttons, links and labels.
+#include "ui/AccessibleControls.h"
+
+#include <utility>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+
+#include "ui/Clickable.h"
+#include "ui/Label.h"
+
+namespace korv::ui {
+namespace {
+
+struct WindowEntry {
+    QAccessible::Role role;
+    std::vector<QPointer<QWidget>> controls;
+};
+
+QHash<const QObject*, WindowEntry>& Windows() {
+    static QHash<const QObject*, WindowEntry> windows;
+    return windows;
+}
+
+QHash<const QObject*, QString>& Texts() {
+    static QHash<const QObject*, QString> texts;
+    return texts;
+}
+
+class ListedWindow : public QAccessibleWidget {
+public:
+    ListedWindow(QWidget* window, const WindowEntry* entry) : QAccessibleWidget(window, entry->role), entry_(entry) {}
+
+    int childCount() const override { return static_cast<int>(live().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> controls = live();
+        if (index < 0 || index >= static_cast<int>(controls.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(controls[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<QWidget*> controls = live();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (child != nullptr && child->object() == controls[i]) return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QWidget* control : live())
+            if (control->isVisible() && QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(control);
+        return nullptr;
+    }
+
+private:
+    std::vector<QWidget*> live() const {
+        std::vector<QWidget*> controls;
+        for (const QPointer<QWidget>& control : entry_->controls)
+            if (control) controls.push_back(control);
+        return controls;
+    }
+
+    const WindowEntry* entry_;
+};
+
+class PictureButtonAccess : public QAccessibleWidget {
+public:
+    explicit PictureButtonAccess(Clickable* control)
+        : QAccessibleWidget(control, control->readsAsLink() ? QAccessible::Link : QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<Clickable*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+class LabelAccess : public QAccessibleWidget {
+public:
+    explicit LabelAccess(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const Label*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+class TextAccess : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    TextAccess(QWidget* control, const QString* lines) : QAccessibleWidget(control, QAccessible::StaticText), lines_(lines) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(kind);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        if (endOffset < 0 || endOffset > lines_->size()) endOffset = static_cast<int>(lines_->size());
+        return lines_->mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(lines_->size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    const QString* lines_;
+};
+
+QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
+    if (const auto window = Windows().constFind(object); window != Windows().constEnd())
+        return new ListedWindow(static_cast<QWidget*>(object), &*window);
+    if (const auto text = Texts().constFind(object); text != Texts().constEnd())
+        return new TextAccess(static_cast<QWidget*>(object), &*text);
+    if (auto* clickable = dynamic_cast<Clickable*>(object)) return new PictureButtonAccess(clickable);
+    if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccess(label);
+    return nullptr;
+}
+
+void InstallOnce() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ControlsFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+template <typename Entry>
+void Keep(QHash<const QObject*, Entry>& registry, QWidget* owner, Entry entry) {
+    InstallOnce();
+    registry.insert(owner, std::move(entry));
+    QObject::connect(owner, &QObject::destroyed, [&registry, owner] { registry.remove(owner); });
+}
+
+}  // namespace
+
+void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> controls) {
+    WindowEntry entry{role == WindowRole::Frame ? QAccessible::Window : QAccessible::Dialog, {}};
+    for (QWidget* control : controls) entry.controls.emplace_back(control);
+    Keep(Windows(), window, std::move(entry));
+}
+
+void ReadAsText(QWidget* control, const QString& lines) { Keep(Texts(), control, lines); }
+
+}  // namespace korv::ui

@@ -1,0 +1,21 @@
+// How a screen reader finds the game's windows and their own controls: frames and dialogs that list only the
+// controls that matter, picture buttons and links with their press, labels with their text, and texts of lines.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+namespace korv::ui {
+
+enum class WindowRole { Frame, Dialog };
+
+// `window` reads as a frame or a dialog that holds `controls` alone, in this order; the rest of what it holds
+// only draws. Picture buttons read as buttons (links as links) that a reader can press, labels as their text.
+void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> controls);
+
+// `control` reads as the text `lines` (one line per '\n'), whatever it draws.
+void ReadAsText(QWidget* control, const QString& lines);
+
+}  // namespace korv::ui

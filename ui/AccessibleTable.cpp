@@ -1,0 +1,285 @@
+// The accessible table of a drawn grid: its cells and headers as objects of their own, made once and kept.
+#include "ui/AccessibleTable.h"
+
+#include <cstddef>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QHash>
+
+#include "ui/Zoom.h"
+
+namespace korv::ui {
+namespace {
+
+QHash<const QObject*, const TableReading*>& Readings() {
+    static QHash<const QObject*, const TableReading*> readings;
+    return readings;
+}
+
+class GridTable;
+
+// A cell or a header: no control of its own (an object would stand for the grid's control in Qt's cache).
+class GridPart : public QAccessibleInterface {
+public:
+    GridPart(GridTable* table, QAccessible::Role role, int row, int column)
+        : table_(table), role_(role), row_(row), column_(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override;
+
+protected:
+    GridTable* table_;
+    const QAccessible::Role role_;
+    const int row_;     // -1 for a column header
+    const int column_;  // -1 for a row header
+};
+
+class GridCell : public GridPart, public QAccessibleTableCellInterface {
+public:
+    GridCell(GridTable* table, int row, int column) : GridPart(table, QAccessible::Cell, row, column) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    bool isSelected() const override { return false; }
+    QAccessibleInterface* table() const override;
+};
+
+class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    GridTable(QWidget* control, const TableReading* reading)
+        : QAccessibleWidget(control, QAccessible::Table),
+          reading_(reading),
+          cells_(static_cast<std::size_t>(reading->rowCount() * reading->columnCount())),
+          rowHeaders_(static_cast<std::size_t>(reading->rowCount())),
+          columnHeaders_(static_cast<std::size_t>(reading->columnCount())) {}
+
+    ~GridTable() override {
+        for (const QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    const TableReading& reading() const { return *reading_; }
+    QWidget* control() const { return widget(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return reading_->rowCount() * reading_->columnCount(); }
+    QAccessibleInterface* child(int index) const override {
+        const int columns = reading_->columnCount();
+        if (index < 0 || index >= childCount()) return nullptr;
+        return cell(index / columns, index % columns);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* cell = dynamic_cast<const GridCell*>(child);
+        if (cell == nullptr || cell->table() != this) return -1;
+        return cell->rowIndex() * reading_->columnCount() + cell->columnIndex();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int row = 0; row < reading_->rowCount(); ++row)
+            for (int column = 0; column < reading_->columnCount(); ++column)
+                if (cell(row, column)->rect().contains(x, y)) return cell(row, column);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        return widget()->hasFocus() ? cell(reading_->focusRow(), reading_->focusColumn()) : nullptr;
+    }
+
+    // The table interface: nothing is selected, nothing can be.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= reading_->rowCount() || column < 0 || column >= reading_->columnCount()) return nullptr;
+        return cell(row, column);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return reading_->columnHeaderWords(column); }
+    QString rowDescription(int row) const override { return reading_->rowHeaderWords(row); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return reading_->columnCount(); }
+    int rowCount() const override { return reading_->rowCount(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    // Words the focus cell gives as its description while they are told.
+    const QString& spoken() const { return spoken_; }
+    void setSpoken(const QString& words) { spoken_ = words; }
+
+    QAccessibleInterface* cell(int row, int column) const {
+        return part(cells_, row * reading_->columnCount() + column, QAccessible::Cell, row, column);
+    }
+    QAccessibleInterface* rowHeader(int row) const { return part(rowHeaders_, row, QAccessible::RowHeader, row, -1); }
+    QAccessibleInterface* columnHeader(int column) const {
+        return part(columnHeaders_, column, QAccessible::ColumnHeader, -1, column);
+    }
+    // Made ones only: a header nobody asked for has told nobody its words.
+    std::vector<QAccessibleInterface*> madeHeaders() const {
+        std::vector<QAccessibleInterface*> made;
+        for (const auto* headers : {&rowHeaders_, &columnHeaders_})
+            for (QAccessibleInterface* header : *headers)
+                if (header != nullptr) made.push_back(header);
+        return made;
+    }
+
+private:
+    // Made at the first question and registered, so that a reader finds the same object every time; Qt's cache
+    // owns it from then on.
+    QAccessibleInterface* part(std::vector<QAccessibleInterface*>& parts, int index, QAccessible::Role role, int row,
+                               int column) const {
+        QAccessibleInterface*& made = parts[static_cast<std::size_t>(index)];
+        if (made == nullptr) {
+            auto* self = const_cast<GridTable*>(this);
+            made = role == QAccessible::Cell ? static_cast<QAccessibleInterface*>(new GridCell(self, row, column))
+                                             : new GridPart(self, role, row, column);
+            ids_.push_back(QAccessible::registerAccessibleInterface(made));
+        }
+        return made;
+    }
+
+    const TableReading* reading_;
+    mutable std::vector<QAccessibleInterface*> cells_;
+    mutable std::vector<QAccessibleInterface*> rowHeaders_;
+    mutable std::vector<QAccessibleInterface*> columnHeaders_;
+    mutable std::vector<QAccessible::Id> ids_;
+    QString spoken_;
+};
+
+bool GridPart::isValid() const { return table_->isValid(); }
+
+QWindow* GridPart::window() const { return table_->window(); }
+
+QAccessibleInterface* GridPart::parent() const { return table_; }
+
+QString GridPart::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Description && state().focused) return table_->spoken();
+    if (kind != QAccessible::Name) return {};
+    const TableReading& reading = table_->reading();
+    if (row_ < 0) return reading.columnHeaderWords(column_);
+    if (column_ < 0) return reading.rowHeaderWords(row_);
+    return reading.cellWords(row_, column_);
+}
+
+QRect GridPart::rect() const {
+    if (row_ < 0 || column_ < 0) return {};
+    const QWidget* control = table_->control();
+    const QRect box = Zoomed(table_->reading().cellBox(row_, column_));
+    return {control->mapToGlobal(box.topLeft()), box.size()};
+}
+
+QAccessible::State GridPart::state() const {
+    QAccessible::State state;
+    if (role_ != QAccessible::Cell) return state;
+    state.focusable = true;
+    const TableReading& reading = table_->reading();
+    state.focused = table_->control()->hasFocus() && reading.focusRow() == row_ && reading.focusColumn() == column_;
+    return state;
+}
+
+QList<QAccessibleInterface*> GridCell::columnHeaderCells() const { return {table_->columnHeader(column_)}; }
+
+QList<QAccessibleInterface*> GridCell::rowHeaderCells() const { return {table_->rowHeader(row_)}; }
+
+QAccessibleInterface* GridCell::table() const { return table_; }
+
+QAccessibleInterface* TableFactory(const QString&, QObject* object) {
+    const TableReading* reading = Readings().value(object);
+    return reading != nullptr ? new GridTable(static_cast<QWidget*>(object), reading) : nullptr;
+}
+
+GridTable* TableOf(QWidget* control) {
+    return dynamic_cast<GridTable*>(QAccessible::queryAccessibleInterface(control));
+}
+
+// The keyboard on the control puts the screen reader on the focus cell, after the toolkit's word on the control.
+class FocusToCell : public QObject {
+public:
+    explicit FocusToCell(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) TellFocusMoved(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void ReadAsTable(QWidget* control, const TableReading* reading) {
+    static const bool installed = [] {
+        QAccessible::installFactory(TableFactory);
+        return true;
+    }();
+    (void)installed;
+    Readings().insert(control, reading);
+    QObject::connect(control, &QObject::destroyed, [control] { Readings().remove(control); });
+    new FocusToCell(control);
+}
+
+void TellFocusMoved(QWidget* control) {
+    if (!QAccessible::isActive() || !control->hasFocus()) return;
+    const TableReading& reading = *Readings().value(control);
+    QAccessibleEvent focus(control, QAccessible::Focus);
+    focus.setChild(reading.focusRow() * reading.columnCount() + reading.focusColumn());
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TellCellChanged(QWidget* control, int row, int column) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent named(control, QAccessible::NameChanged);
+    named.setChild(row * Readings().value(control)->columnCount() + column);
+    QAccessible::updateAccessibility(&named);
+}
+
+void TellHeadersChanged(QWidget* control) {
+    if (!QAccessible::isActive()) return;
+    const GridTable* table = TableOf(control);
+    if (table == nullptr) return;
+    for (QAccessibleInterface* header : table->madeHeaders()) {
+        QAccessibleEvent named(header, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+}
+
+void TellWords(QWidget* control, const QString& words) {
+    if (!QAccessible::isActive() || !control->hasFocus()) return;
+    GridTable* table = TableOf(control);
+    if (table == nullptr) return;
+    const TableReading& reading = *Readings().value(control);
+    table->setSpoken(words);
+    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+    described.setChild(reading.focusRow() * reading.columnCount() + reading.focusColumn());
+    QAccessible::updateAccessibility(&described);
+}
+
+}  // namespace korv::ui

@@ -1,0 +1,44 @@
+// A grid drawn on one control, as a screen reader finds it: a table of cells with a header for each row and column.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace korv::ui {
+
+// What the table reads, given by the window that draws the grid; asked only while a screen reader listens.
+// Rows and columns count from 0.
+class TableReading {
+public:
+    virtual int rowCount() const = 0;
+    virtual int columnCount() const = 0;
+    virtual QString cellWords(int row, int column) const = 0;
+    // In the control's own pixels of the game.
+    virtual QRect cellBox(int row, int column) const = 0;
+    virtual QString rowHeaderWords(int row) const = 0;
+    virtual QString columnHeaderWords(int column) const = 0;
+    // The cell that has the focus whenever the control has the keyboard.
+    virtual int focusRow() const = 0;
+    virtual int focusColumn() const = 0;
+
+protected:
+    ~TableReading() = default;
+};
+
+// From now on `control` reads as a table through `reading`, which must outlive it; when the control takes the
+// keyboard, the focus cell takes the screen reader's focus.
+void ReadAsTable(QWidget* control, const TableReading* reading);
+
+// What the window tells a listening screen reader of a table; each does nothing while none listens.
+// The focus cell is another one now.
+void TellFocusMoved(QWidget* control);
+// A cell's words are new.
+void TellCellChanged(QWidget* control, int row, int column);
+// Every header's words may be new.
+void TellHeadersChanged(QWidget* control);
+// Words for the reader to say now, on the focus cell, without anything changing; only while the control has the
+// keyboard.
+void TellWords(QWidget* control, const QString& words);
+
+}  // namespace korv::ui
