@@ -51,7 +51,8 @@ verdict() {
   }'
 }
 
-gbench main_window "$bench/windows/main_window_bench"
+# The keys with a screen reader listening need an accessibility bus: they run under Xvfb below.
+gbench main_window "$bench/windows/main_window_bench" --benchmark_filter=-WithScreenReader
 gbench play_cue "$bench/media/play_cue_bench"
 gbench cue_player "$bench/media/cue_player_bench"
 gbench picture_decode "$bench/media/picture_decode_bench" --benchmark_min_time=0.1
@@ -89,6 +90,14 @@ DISPLAY=$own_display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=
   2> >(grep -v '^CRITICAL:' >&2) | tee "$out/zoom.txt"
 echo "load average after: $(load)"
 
+echo; echo "== keys with a screen reader listening, under Xvfb"
+# The toolkit's bridge speaks D-Bus to an accessibility bus of the run's own, where a listener takes the events.
+DISPLAY=$own_display QT_QPA_PLATFORM=xcb tools/screen-reader-bus.sh \
+  "$bench/windows/main_window_bench" --benchmark_filter=KeyHandlerWithScreenReader \
+  --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true 2> >(grep -v 'fd limit' >&2) \
+  | tee "$out/reader.txt" | grep -E '_median|^Benchmark|^---'
+echo "load average after: $(load)"
+
 echo; echo "== summary (medians of $runs repetitions)"
 grep -E '^(start-up to|peak)' "$out/startup.txt"
 grep -E '^peak resident memory, --zoom' "$out/zoom.txt"
@@ -107,6 +116,10 @@ verdict "key, Space (sound off)" "$(median_us main_window BM_KeyHandler/arrows:0
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
 verdict "key, arrows" "$(median_us main_window BM_KeyHandler/arrows:1/iterations:5000/manual_time)" \
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
+verdict "key, Space, screen reader on" "$(median_us reader BM_KeyHandlerWithScreenReader/arrows:0/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_KeyHandler/arrows:0/iterations:5000/manual_time)" bound 100
+verdict "key, arrows, screen reader on" "$(median_us reader BM_KeyHandlerWithScreenReader/arrows:1/iterations:5000/manual_time)" \
+  "$(median_us main_window BM_KeyHandler/arrows:1/iterations:5000/manual_time)" bound 100
 verdict "undo, Ctrl+Z (sound off)" "$(median_us main_window BM_UndoRedo/redo:0/iterations:5000/manual_time)" \
   "$(median_us main_window BM_CopyOneTileWithMemcpy/iterations:20000/manual_time)" bound 20
 verdict "redo, Ctrl+Y (sound off)" "$(median_us main_window BM_UndoRedo/redo:1/iterations:5000/manual_time)" \

@@ -1,12 +1,14 @@
-// Main window: one paint cycle on an unchanged title against plain tile copies, one board press, one board key,
-// one undo and one redo, a stroke along a row, and what clue help adds to a press.
+// Main window: one paint cycle on an unchanged title against plain tile copies, one board press, one board key (also with a
+// screen reader listening), one undo and one redo, a stroke along a row, and what clue help adds to a press.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 
@@ -196,6 +198,40 @@ void BM_KeyHandler(benchmark::State& state) {
     windows.settings.CheckBoxsnd->setChecked(true);
 }
 BENCHMARK(BM_KeyHandler)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("arrows")
+    ->UseManualTime()
+    ->Iterations(5000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The keys of BM_KeyHandler with a screen reader listening: the toolkit's bridge sends every event the board tells
+// over the accessibility bus. Only where a bus is up (tools/bench.sh starts one, with a listener, under Xvfb).
+void BM_KeyHandlerWithScreenReader(benchmark::State& state) {
+    BenchWindows& windows = Windows();
+    if (!SoundOff(state, windows)) return;
+    // The bridge connects to the bus a little after the start.
+    for (int wait = 0; wait < 500 && !QAccessible::isActive(); ++wait) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    windows.puzzlemain.activateWindow();
+    windows.puzzlemain.setFocus();
+    QCoreApplication::processEvents();
+    if (!QAccessible::isActive() || !windows.puzzlemain.PaintBox1->hasFocus()) {
+        state.SkipWithError("no screen reader listens, or the board lacks the keyboard");
+        return;
+    }
+    windows.puzzlemain.PlaceCursor({7, 9});
+    const bool arrows = state.range(0) == 1;
+    bool right = true;
+    TimeEach(state, [&] {
+        windows.puzzlemain.FormKeyDown(arrows ? (right ? Qt::Key_Right : Qt::Key_Left) : Qt::Key_Space, Qt::NoModifier);
+        right = !right;
+    });
+    windows.settings.CheckBoxsnd->setChecked(true);
+}
+BENCHMARK(BM_KeyHandlerWithScreenReader)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("arrows")
