@@ -29,7 +29,12 @@ int BoardReading::rowCount() const { return kBoardSide; }
 int BoardReading::columnCount() const { return kBoardSide; }
 
 QString BoardReading::cellWords(int row, int column) const {
-    return FromWords(CellWords(Game().board[static_cast<std::size_t>(CellIndex(column, row))]));
+    SpokenBuffer words;
+    return FromWords(CellAtWords(row, column, Game().board[static_cast<std::size_t>(CellIndex(column, row))], words));
+}
+
+QString BoardReading::markWords(Cell cell) const {
+    return FromWords(CellWords(Game().board[static_cast<std::size_t>(CellIndex(cell.column, cell.row))]));
 }
 
 QRect BoardReading::cellBox(int row, int column) const {
@@ -45,12 +50,6 @@ QString BoardReading::lineWords(LineKind kind, int line) const {
     SpokenBuffer words;
     const std::array<CellState, kBoardSide> cells = LineCells(kind, line);
     return FromWords(LineWords(kind, line, clueWordsInto(kind, line, clue), cells, words));
-}
-
-QString BoardReading::cellAtWords(Cell cell) const {
-    SpokenBuffer words;
-    return FromWords(CellAtWords(cell.row, cell.column,
-                                 Game().board[static_cast<std::size_t>(CellIndex(cell.column, cell.row))], words));
 }
 
 QString BoardReading::changedCellsWords(int count) {

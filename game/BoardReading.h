@@ -22,7 +22,10 @@ public:
 
     int rowCount() const override;
     int columnCount() const override;
+    // "filled, row 3, column 5": the mark first, then where the cell is.
     QString cellWords(int row, int column) const override;
+    // "filled": the mark alone, for a cell whose place the reader has just said.
+    QString markWords(Cell cell) const;
     QRect cellBox(int row, int column) const override;
     QString rowHeaderWords(int row) const override;
     QString columnHeaderWords(int column) const override;
@@ -32,8 +35,6 @@ public:
     // "Row 5, clue 2 1 4: 2 filled, 18 empty": the line, its clue (with the clue help's progress while it is on)
     // and its marks.
     QString lineWords(LineKind kind, int line) const;
-    // "Row 3, column 5: filled".
-    QString cellAtWords(Cell cell) const;
     static QString changedCellsWords(int count);
     static QString hintWords(const Hint& hint);
 

@@ -71,7 +71,7 @@ std::string_view LineWords(LineKind kind, int line, std::string_view clueWords, 
 
 std::string_view CellAtWords(int row, int column, CellState state, SpokenBuffer& out) {
     Writer words(out);
-    words << "Row " << row + 1 << ", column " << column + 1 << ": " << CellWords(state);
+    words << CellWords(state) << ", row " << row + 1 << ", column " << column + 1;
     return words.text();
 }
 

@@ -28,7 +28,7 @@ std::string_view ClueWords(const LineRuns& runs, const LineProgress* progress, S
 std::string_view LineWords(LineKind kind, int line, std::string_view clueWords, std::span<const CellState> cells,
                            SpokenBuffer& out);
 
-// "Row 3, column 5: filled", a cell away from the focus; both from 0.
+// "filled, row 3, column 5": the cell's mark and its place as a player counts (row and column from 0 here).
 std::string_view CellAtWords(int row, int column, CellState state, SpokenBuffer& out);
 
 // "4 cells changed".

@@ -476,8 +476,8 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
     // R reads the cursor's row, Shift+R its column; nothing changes.
     if (key == Qt::Key_R && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         const bool column = modifiers == Qt::ShiftModifier;
-        ui::TellWords(PaintBox1, boardReading_.lineWords(column ? LineKind::Column : LineKind::Row,
-                                                         column ? cursor_.column : cursor_.row));
+        ui::Say(this, boardReading_.lineWords(column ? LineKind::Column : LineKind::Row,
+                                              column ? cursor_.column : cursor_.row));
         return true;
     }
     if (modifiers != Qt::NoModifier) return false;
@@ -650,7 +650,7 @@ void Tpuzzlemain::TellScreenReader() {
         QAccessibleEvent title(Label15, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&title);
         ui::TellHeadersChanged(PaintBox1);
-        ui::TellWords(PaintBox1, QStringLiteral("New puzzle: ") + Label15->text());
+        ui::Say(this, QStringLiteral("New puzzle: ") + Label15->text());
         return;
     }
     const std::size_t cursorIndex = static_cast<std::size_t>(CellIndex(cursor_.column, cursor_.row));
@@ -669,12 +669,12 @@ void Tpuzzlemain::TellScreenReader() {
     if (moved)
         ui::TellFocusMoved(PaintBox1);
     else if (changed == 1 && cursorChanged)
-        ui::TellWords(PaintBox1, boardReading_.cellWords(cursor_.row, cursor_.column));
+        ui::Say(this, boardReading_.markWords(cursor_));
     else if (changed == 1)
-        ui::TellWords(PaintBox1, boardReading_.cellAtWords(onlyChanged));
+        ui::Say(this, boardReading_.cellWords(onlyChanged.row, onlyChanged.column));
     else if (changed > 0)
-        ui::TellWords(PaintBox1, BoardReading::changedCellsWords(static_cast<int>(changed)));
-    if (!untoldWords_.isEmpty()) ui::TellWords(PaintBox1, std::exchange(untoldWords_, QString()));
+        ui::Say(this, BoardReading::changedCellsWords(static_cast<int>(changed)));
+    if (!untoldWords_.isEmpty()) ui::Say(this, std::exchange(untoldWords_, QString()));
 }
 
 void Tpuzzlemain::showWinWindow() {

@@ -17,11 +17,18 @@ namespace {
 struct WindowEntry {
     QAccessible::Role role;
     std::vector<QPointer<QWidget>> controls;
+    QPointer<QWidget> notice;  // a frame's words, shown in its status bar
 };
 
 QHash<const QObject*, WindowEntry>& Windows() {
     static QHash<const QObject*, WindowEntry> windows;
     return windows;
+}
+
+// The roles of the controls that only a screen reader finds.
+QHash<const QObject*, QAccessible::Role>& Roles() {
+    static QHash<const QObject*, QAccessible::Role> roles;
+    return roles;
 }
 
 QHash<const QObject*, QString>& Texts() {
@@ -130,6 +137,8 @@ QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
         return new ListedWindow(static_cast<QWidget*>(object), &*window);
     if (const auto text = Texts().constFind(object); text != Texts().constEnd())
         return new TextAccess(static_cast<QWidget*>(object), &*text);
+    if (const auto role = Roles().constFind(object); role != Roles().constEnd())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
     if (auto* clickable = dynamic_cast<Clickable*>(object)) return new PictureButtonAccess(clickable);
     if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccess(label);
     return nullptr;
@@ -153,9 +162,28 @@ void Keep(QHash<const QObject*, Entry>& registry, QWidget* owner, Entry entry) {
 }  // namespace
 
 void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> controls) {
-    WindowEntry entry{role == WindowRole::Frame ? QAccessible::Window : QAccessible::Dialog, {}};
+    WindowEntry entry{role == WindowRole::Frame ? QAccessible::Window : QAccessible::Dialog, {}, {}};
     for (QWidget* control : controls) entry.controls.emplace_back(control);
+    if (role == WindowRole::Frame) {
+        // A notification shown inside a status bar is what a reader says as it stands, once.
+        auto* statusBar = new QWidget(window);
+        statusBar->hide();
+        auto* notice = new QWidget(statusBar);
+        Keep(Roles(), statusBar, QAccessible::StatusBar);
+        Keep(Roles(), notice, QAccessible::Notification);
+        entry.controls.emplace_back(statusBar);
+        entry.notice = notice;
+    }
     Keep(Windows(), window, std::move(entry));
+}
+
+void Say(QWidget* frame, const QString& words) {
+    if (!QAccessible::isActive()) return;
+    const auto window = Windows().constFind(frame);
+    if (window == Windows().constEnd() || !window->notice) return;
+    window->notice->setAccessibleName(words);
+    QAccessibleEvent shown(window->notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void ReadAsText(QWidget* control, const QString& lines) { Keep(Texts(), control, lines); }

@@ -13,7 +13,11 @@ enum class WindowRole { Frame, Dialog };
 
 // `window` reads as a frame or a dialog that holds `controls` alone, in this order; the rest of what it holds
 // only draws. Picture buttons read as buttons (links as links) that a reader can press, labels as their text.
+// A frame holds besides a status bar, hidden, through which it says words.
 void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> controls);
+
+// A listening screen reader says `words` once, and nothing else, for a frame of ReadAsWindow; nothing changes.
+void Say(QWidget* frame, const QString& words);
 
 // `control` reads as the text `lines` (one line per '\n'), whatever it draws.
 void ReadAsText(QWidget* control, const QString& lines);

@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
 
 #include "ui/Zoom.h"
 
@@ -132,10 +134,6 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-    // Words the focus cell gives as its description while they are told.
-    const QString& spoken() const { return spoken_; }
-    void setSpoken(const QString& words) { spoken_ = words; }
-
     QAccessibleInterface* cell(int row, int column) const {
         return part(cells_, row * reading_->columnCount() + column, QAccessible::Cell, row, column);
     }
@@ -172,7 +170,6 @@ private:
     mutable std::vector<QAccessibleInterface*> rowHeaders_;
     mutable std::vector<QAccessibleInterface*> columnHeaders_;
     mutable std::vector<QAccessible::Id> ids_;
-    QString spoken_;
 };
 
 bool GridPart::isValid() const { return table_->isValid(); }
@@ -182,7 +179,6 @@ QWindow* GridPart::window() const { return table_->window(); }
 QAccessibleInterface* GridPart::parent() const { return table_; }
 
 QString GridPart::text(QAccessible::Text kind) const {
-    if (kind == QAccessible::Description && state().focused) return table_->spoken();
     if (kind != QAccessible::Name) return {};
     const TableReading& reading = table_->reading();
     if (row_ < 0) return reading.columnHeaderWords(column_);
@@ -221,14 +217,20 @@ GridTable* TableOf(QWidget* control) {
     return dynamic_cast<GridTable*>(QAccessible::queryAccessibleInterface(control));
 }
 
-// The keyboard on the control puts the screen reader on the focus cell, after the toolkit's word on the control.
+// The keyboard on the control puts the screen reader on the focus cell.
 class FocusToCell : public QObject {
 public:
     explicit FocusToCell(QWidget* control) : QObject(control) { control->installEventFilter(this); }
 
 private:
+    // After the toolkit's own word on the control, which would otherwise come last and win.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) TellFocusMoved(static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::FocusIn) {
+            QPointer<QWidget> control = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [control] {
+                if (control) TellFocusMoved(control);
+            });
+        }
         return false;
     }
 };
@@ -269,17 +271,6 @@ void TellHeadersChanged(QWidget* control) {
         QAccessibleEvent named(header, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
     }
-}
-
-void TellWords(QWidget* control, const QString& words) {
-    if (!QAccessible::isActive() || !control->hasFocus()) return;
-    GridTable* table = TableOf(control);
-    if (table == nullptr) return;
-    const TableReading& reading = *Readings().value(control);
-    table->setSpoken(words);
-    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
-    described.setChild(reading.focusRow() * reading.columnCount() + reading.focusColumn());
-    QAccessible::updateAccessibility(&described);
 }
 
 }  // namespace korv::ui

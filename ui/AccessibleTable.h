@@ -37,8 +37,5 @@ void TellFocusMoved(QWidget* control);
 void TellCellChanged(QWidget* control, int row, int column);
 // Every header's words may be new.
 void TellHeadersChanged(QWidget* control);
-// Words for the reader to say now, on the focus cell, without anything changing; only while the control has the
-// keyboard.
-void TellWords(QWidget* control, const QString& words);
 
 }  // namespace korv::ui

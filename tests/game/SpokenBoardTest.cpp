@@ -75,6 +75,13 @@ TEST(SpokenBoard, LineWordsTellTheLineItsClueAndItsMarksAsRuns) {
     }
 }
 
+TEST(SpokenBoard, CellAtWordsGiveTheMarkThenThePlaceAsAPlayerCounts) {
+    SpokenBuffer buffer;
+    EXPECT_EQ(CellAtWords(0, 0, Empty, buffer), "empty, row 1, column 1");
+    EXPECT_EQ(CellAtWords(19, 4, Full, buffer), "filled, row 20, column 5");
+    EXPECT_EQ(CellAtWords(2, 19, CellState{-1}, buffer), "dot, row 3, column 20");
+}
+
 // The longest words a line can have still fit the buffer whole.
 TEST(SpokenBoard, TheLongestLineFitsTheBuffer) {
     LineProgress allTen;
