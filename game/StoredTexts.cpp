@@ -30,17 +30,18 @@ constexpr auto kHelp15 = StoreText<47>("Fill every cell of the picture and no ot
 constexpr auto kHelp16 = StoreText<21>("to complete the game.");
 constexpr auto kHelp18 = StoreText<49>("Keys: arrows move, Space fills, X dots, Shift and");
 constexpr auto kHelp19 = StoreText<46>("an arrow drag, Ctrl+Z undoes, Ctrl+Y redoes, H");
-constexpr auto kHelp20 = StoreText<45>("hints, Ctrl+N starts a new generated picture;");
-constexpr auto kHelp21 = StoreText<46>("Ctrl+Plus, Ctrl+Minus and Ctrl+0 set the zoom.");
-constexpr auto kHelp22 = StoreText<9>("Have fun!");
-constexpr auto kHelp23 = StoreText<8>("Brannock");
+constexpr auto kHelp20 = StoreText<45>("hints, Ctrl+N starts a new generated picture,");
+constexpr auto kHelp21 = StoreText<46>("Ctrl+Plus, Ctrl+Minus and Ctrl+0 set the zoom,");
+constexpr auto kHelp22 = StoreText<46>("R and Shift+R read the cursor's row or column.");
+constexpr auto kHelp23 = StoreText<9>("Have fun!");
+constexpr auto kHelp24 = StoreText<8>("Brannock");
 
 // Every stored text fits the decode buffer.
 static_assert(std::max({
     kCaptionBytes.size(), kVersionBytes.size(), kLink1Bytes.size(), kLink2Bytes.size(), kBlankLine.size(),
     kHelp01.size(), kHelp02.size(), kHelp03.size(), kHelp04.size(), kHelp05.size(), kHelp06.size(), kHelp07.size(),
     kHelp09.size(), kHelp11.size(), kHelp12.size(), kHelp13.size(), kHelp14.size(), kHelp15.size(), kHelp16.size(),
-    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp21.size(), kHelp22.size(), kHelp23.size()}) <= kLongestStoredText);
+    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp21.size(), kHelp22.size(), kHelp23.size(), kHelp24.size()}) <= kLongestStoredText);
 
 }  // namespace
 
@@ -55,7 +56,7 @@ constinit const std::array<std::string_view, kHelpLineCount> InfoLines = {
     StoredView(kHelp09), StoredView(kBlankLine), StoredView(kHelp11), StoredView(kHelp12),
     StoredView(kHelp13), StoredView(kHelp14), StoredView(kHelp15), StoredView(kHelp16),
     StoredView(kBlankLine), StoredView(kHelp18), StoredView(kHelp19), StoredView(kHelp20),
-    StoredView(kHelp21), StoredView(kHelp22), StoredView(kHelp23), StoredView(kBlankLine),
+    StoredView(kHelp21), StoredView(kHelp22), StoredView(kHelp23), StoredView(kHelp24),
 };
 
 }  // namespace korv

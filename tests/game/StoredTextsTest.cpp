@@ -46,7 +46,7 @@ TEST(StoredTexts, DecodeToTheirReadableForms) {
 
 TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
     constexpr std::size_t lengths[kHelpLineCount] = {49, 49, 47, 48, 45, 48, 47, 1, 10, 1, 49, 50,
-                                                     48, 48, 47, 21, 1, 49, 46, 45, 46, 9, 8, 1};
+                                                     48, 48, 47, 21, 1, 49, 46, 45, 46, 46, 9, 8};
     for (std::size_t i = 0; i < InfoLines.size(); ++i) {
         EXPECT_EQ(InfoLines[i].size(), lengths[i]) << "line " << i + 1;
         StoredTextBuffer buffer{};
@@ -58,7 +58,7 @@ TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
 TEST(InfoLines, TheBlankLinesAreOneStoredText) {
     const std::string_view line8 = InfoLines[7];
     EXPECT_EQ(DecodeStoredText(line8), " ");
-    for (const std::size_t number : {10u, 17u, 24u})
+    for (const std::size_t number : {10u, 17u})
         EXPECT_EQ(InfoLines[number - 1].data(), line8.data()) << "line " << number;
 }
 
