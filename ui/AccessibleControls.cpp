@@ -70,6 +70,12 @@ private:
     const WindowEntry* entry_;
 };
 
+// The view of a control with a role of its own.
+class RoleAccess : public QAccessibleWidget {
+public:
+    RoleAccess(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+};
+
 class PictureButtonAccess : public QAccessibleWidget {
 public:
     explicit PictureButtonAccess(Clickable* control)
@@ -138,28 +144,38 @@ QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
     if (const auto text = Texts().constFind(object); text != Texts().constEnd())
         return new TextAccess(static_cast<QWidget*>(object), &*text);
     if (const auto role = Roles().constFind(object); role != Roles().constEnd())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), *role);
+        return new RoleAccess(static_cast<QWidget*>(object), *role);
     if (auto* clickable = dynamic_cast<Clickable*>(object)) return new PictureButtonAccess(clickable);
     if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccess(label);
     return nullptr;
 }
 
-void InstallOnce() {
+// A view that the toolkit made of the control before it was registered (a change of its name asks for one) is
+// the toolkit's plain one, which it would keep: dropped, so that the next question makes this module's.
+template <typename View>
+void ForgetOtherView(QWidget* owner) {
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(owner);
+    if (view != nullptr && dynamic_cast<View*>(view) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
+}
+
+template <typename View, typename Entry>
+void Keep(QHash<const QObject*, Entry>& registry, QWidget* owner, Entry entry) {
+    InstallScreenReaderViews();
+    registry.insert(owner, std::move(entry));
+    ForgetOtherView<View>(owner);
+    QObject::connect(owner, &QObject::destroyed, [&registry, owner] { registry.remove(owner); });
+}
+
+}  // namespace
+
+void InstallScreenReaderViews() {
     static const bool installed = [] {
         QAccessible::installFactory(ControlsFactory);
         return true;
     }();
     (void)installed;
 }
-
-template <typename Entry>
-void Keep(QHash<const QObject*, Entry>& registry, QWidget* owner, Entry entry) {
-    InstallOnce();
-    registry.insert(owner, std::move(entry));
-    QObject::connect(owner, &QObject::destroyed, [&registry, owner] { registry.remove(owner); });
-}
-
-}  // namespace
 
 void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> controls) {
     WindowEntry entry{role == WindowRole::Frame ? QAccessible::Window : QAccessible::Dialog, {}, {}};
@@ -169,12 +185,12 @@ void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> contro
         auto* statusBar = new QWidget(window);
         statusBar->hide();
         auto* notice = new QWidget(statusBar);
-        Keep(Roles(), statusBar, QAccessible::StatusBar);
-        Keep(Roles(), notice, QAccessible::Notification);
+        Keep<RoleAccess>(Roles(), statusBar, QAccessible::StatusBar);
+        Keep<RoleAccess>(Roles(), notice, QAccessible::Notification);
         entry.controls.emplace_back(statusBar);
         entry.notice = notice;
     }
-    Keep(Windows(), window, std::move(entry));
+    Keep<ListedWindow>(Windows(), window, std::move(entry));
 }
 
 void Say(QWidget* frame, const QString& words) {
@@ -186,6 +202,6 @@ void Say(QWidget* frame, const QString& words) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void ReadAsText(QWidget* control, const QString& lines) { Keep(Texts(), control, lines); }
+void ReadAsText(QWidget* control, const QString& lines) { Keep<TextAccess>(Texts(), control, lines); }
 
 }  // namespace korv::ui

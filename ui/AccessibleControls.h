@@ -16,6 +16,10 @@ enum class WindowRole { Frame, Dialog };
 // A frame holds besides a status bar, hidden, through which it says words.
 void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> controls);
 
+// Makes the screen reader's views of the game's own controls known to the toolkit; before the first control asks
+// for one (the toolkit keeps the first view it makes of each control).
+void InstallScreenReaderViews();
+
 // A listening screen reader says `words` once, and nothing else, for a frame of ReadAsWindow; nothing changes.
 void Say(QWidget* frame, const QString& words);
 

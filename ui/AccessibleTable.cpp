@@ -244,6 +244,10 @@ void ReadAsTable(QWidget* control, const TableReading* reading) {
     }();
     (void)installed;
     Readings().insert(control, reading);
+    // The toolkit's plain view, made before (a change of the control's name asks for one), would be kept.
+    if (QAccessibleInterface* view = QAccessible::queryAccessibleInterface(control);
+        view != nullptr && dynamic_cast<GridTable*>(view) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
     QObject::connect(control, &QObject::destroyed, [control] { Readings().remove(control); });
     new FocusToCell(control);
 }

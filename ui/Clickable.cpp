@@ -3,9 +3,14 @@
 
 #include <QMouseEvent>
 
+#include "ui/AccessibleControls.h"
+
 namespace korv::ui {
 
-Clickable::Clickable(QWidget* parent) : QWidget(parent) {}
+Clickable::Clickable(QWidget* parent) : QWidget(parent) {
+    // Before its name is given: the toolkit keeps the first view of a control that it makes.
+    InstallScreenReaderViews();
+}
 
 void Clickable::setClickHandler(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "ui/AccessibleControls.h"
 #include "ui/Zoom.h"
 
 namespace korv::ui {
@@ -52,6 +53,8 @@ Label::Label(QWidget* parent, QRect box, const LabelStyle& style, const QString&
       alignment_(style.alignment),
       fitWidthToText_(style.fitWidthToText),
       inkTop_(style.inkTop) {
+    // Before anything asks for its view: the toolkit keeps the first one it makes.
+    InstallScreenReaderViews();
     setFont(Zoomed(FontOf(style)));
     Place(this, box);
     fitWidth();
