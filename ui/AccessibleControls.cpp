@@ -78,8 +78,12 @@ public:
 
 class PictureButtonAccess : public QAccessibleWidget {
 public:
-    explicit PictureButtonAccess(Clickable* control)
-        : QAccessibleWidget(control, control->readsAsLink() ? QAccessible::Link : QAccessible::Button) {}
+    explicit PictureButtonAccess(Clickable* control) : QAccessibleWidget(control, QAccessible::Button) {}
+
+    // Asked each time: a control is made a link after it is named, and its view may be older.
+    QAccessible::Role role() const override {
+        return static_cast<const Clickable*>(widget())->readsAsLink() ? QAccessible::Link : QAccessible::Button;
+    }
 
     QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
     void doAction(const QString& action) override {

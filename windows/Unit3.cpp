@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QShowEvent>
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -60,7 +61,14 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     new ui::FitToContent(this);
 
     bg = new ui::Picture(this, QPoint(0, 0), AssetImage("settings/bg.jpg"));
-    Label1 = new ui::Label(this, QRect(208, 24, 34, 13), kCaptionStyle, QStringLiteral("Puzzle:"));
+    Label1 = new QLabel(QStringLiteral("Puzzle:"), this);
+    Label1->setFont(ui::Zoomed(ui::Label::FontOf(kCaptionStyle)));
+    QPalette captionColours = Label1->palette();
+    captionColours.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(captionColours);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As wide as its text, as the other captions are: the stand-in face is a little wider than the box was.
+    ui::Place(Label1, QRect(208, 24, std::max(34, Label1->fontMetrics().horizontalAdvance(Label1->text()) / ui::Zoom() + 1), 13));
 
     ComboBox1 = new QComboBox(this);
     ui::Place(ComboBox1, QRect(208, 40, 145, 21));
@@ -99,7 +107,7 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
         QStringLiteral("OK"), QStringLiteral("Closes the settings and keeps them"),
         [this] { knop_okClick(); });
 
-    ComboBox1->setAccessibleName(Label1->text());
+    Label1->setBuddy(ComboBox1);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog, {ComboBox1, CheckBoxsnd, CheckBoxclues, knop_cancel, knop_ok});
 
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });

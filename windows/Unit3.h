@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QWidget>
 
 #include "ui/Label.h"
@@ -22,7 +23,8 @@ public:
     explicit Tsettings(QWidget* mainWindow);
 
     ui::Picture* bg;
-    ui::Label* Label1;
+    // The toolkit's own label, whose buddy the chooser is: a screen reader reads the chooser by it.
+    QLabel* Label1;
     QComboBox* ComboBox1;
     QCheckBox* CheckBoxsnd;
     ui::Label* Label2;

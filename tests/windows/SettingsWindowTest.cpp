@@ -87,11 +87,12 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
         EXPECT_EQ(settings->ComboBox1->geometry(), QRect(208, 40, 145, 21));
         EXPECT_EQ(settings->CheckBoxsnd->geometry(), QRect(208, 76, 15, 17));
         // The captions stand whole in their boxes.
-        const std::pair<ui::Label*, QPoint> captions[] = {{settings->Label1, {208, 24}}, {settings->Label2, {226, 79}}};
+        const std::pair<QWidget*, QPoint> captions[] = {{settings->Label1, {208, 24}}, {settings->Label2, {226, 79}}};
         for (const auto& [label, place] : captions) {
             EXPECT_EQ(label->pos(), place);
             EXPECT_EQ(label->height(), 13);
-            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            const QString text = label == settings->Label1 ? settings->Label1->text() : settings->Label2->text();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
         }
         EXPECT_EQ(settings->knop_cancel->geometry(), QRect(208, 213, 68, 18));
         EXPECT_EQ(settings->knop_ok->geometry(), QRect(288, 213, 68, 18));
