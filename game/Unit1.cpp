@@ -637,6 +637,8 @@ void Tpuzzlemain::showTile(int column, int row, CellState state) {
 }
 
 void Tpuzzlemain::TellScreenReader() {
+    // Nothing new, as at every paint of a game in play: not even the question whether a reader listens.
+    if (cursor_ == toldCursor_ && untoldCells_.none() && !untoldGame_ && untoldWords_.isEmpty()) return;
     const bool moved = !(cursor_ == toldCursor_);
     toldCursor_ = cursor_;
     if (!QAccessible::isActive()) {
