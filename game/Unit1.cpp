@@ -680,8 +680,10 @@ void Tpuzzlemain::TellScreenReader() {
 }
 
 void Tpuzzlemain::showWinWindow() {
-    // The finished board behind the win window shows its clues crossed off.
+    // The finished board behind the win window shows its clues crossed off, and a reader says the last mark
+    // before the window opens.
     ShowChangedClueHelp();
+    TellScreenReader();
     winst2->ShowModal();
     FormPaint();
 }
