@@ -185,9 +185,7 @@ bool SoundOff(benchmark::State& state, BenchWindows& windows) {
 
 // From the key handler's entry to the cell drawn or the cursor shown: Space on the cursor's cell, each
 // press undoing the one before; or the arrows right and left in turn, which move the bars and the outline.
-void BM_KeyHandler(benchmark::State& state) {
-    BenchWindows& windows = Windows();
-    if (!SoundOff(state, windows)) return;
+void TimeKeys(benchmark::State& state, BenchWindows& windows) {
     windows.puzzlemain.PlaceCursor({7, 9});
     const bool arrows = state.range(0) == 1;
     bool right = true;
@@ -196,6 +194,12 @@ void BM_KeyHandler(benchmark::State& state) {
         right = !right;
     });
     windows.settings.CheckBoxsnd->setChecked(true);
+}
+
+void BM_KeyHandler(benchmark::State& state) {
+    BenchWindows& windows = Windows();
+    if (!SoundOff(state, windows)) return;
+    TimeKeys(state, windows);
 }
 BENCHMARK(BM_KeyHandler)
     ->Arg(0)
@@ -222,14 +226,7 @@ void BM_KeyHandlerWithScreenReader(benchmark::State& state) {
         state.SkipWithError("no screen reader listens, or the board lacks the keyboard");
         return;
     }
-    windows.puzzlemain.PlaceCursor({7, 9});
-    const bool arrows = state.range(0) == 1;
-    bool right = true;
-    TimeEach(state, [&] {
-        windows.puzzlemain.FormKeyDown(arrows ? (right ? Qt::Key_Right : Qt::Key_Left) : Qt::Key_Space, Qt::NoModifier);
-        right = !right;
-    });
-    windows.settings.CheckBoxsnd->setChecked(true);
+    TimeKeys(state, windows);
 }
 BENCHMARK(BM_KeyHandlerWithScreenReader)
     ->Arg(0)
