@@ -412,7 +412,8 @@ void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button, QPoint client) {
 
 void Tpuzzlemain::PaintBox1MouseMove(QPoint client) {
     FollowPointer(client);
-    TellScreenReader();
+    // In a stroke the drag that follows marks the cell first: the reader then hears it once, with its new mark.
+    if (!Game().stroke) TellScreenReader();
 }
 
 void Tpuzzlemain::PaintBox1MouseDrag(QPoint client) {

@@ -239,9 +239,10 @@ if table is not None:
         ("H again", keys("h"), None, {(0, 1): "empty"}, "empty"),
         ("Space", keys("space"), None, {(0, 1): "filled"}, "filled"),
         ("Shift+Right", keys("shift+Right"), (0, 2), {(0, 2): "filled"}, None),
-        # The cursor follows the pointer, so each cell is the focus cell when the stroke reaches it.
+        # The cursor follows the pointer, and each cell takes the focus once the stroke has marked it: read with its
+        # new mark, it needs no words besides.
         ("a left stroke along row 10, columns 3 to 7", stroke(stroke_row), stroke_row,
-         dict.fromkeys(stroke_row, "filled"), ["filled"] * len(stroke_row)),
+         dict.fromkeys(stroke_row, "filled"), None),
     ]:
         step(what, act, focus, names, words)
 board_itself = (board.getRoleName(), board.name)
