@@ -17,11 +17,13 @@ trap cleanup EXIT
 status="gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.freedesktop.DBus.Properties"
 for _ in $(seq 50); do $status.Get org.a11y.Status IsEnabled >/dev/null 2>&1 && break; sleep 0.1; done
 $status.Set org.a11y.Status IsEnabled "<true>" >/dev/null
-# Without a listener the toolkit's bridge sends nothing: one that takes focus, name and description events, as a reader does.
+# Without a listener the toolkit's bridge sends nothing: one that takes focus, showing, name and description events, as a
+# reader does.
 /usr/bin/python3 -c '
 import pyatspi
 ignore = lambda event: None
-for kind in ("focus:", "object:state-changed:focused", "object:property-change:accessible-name",
+for kind in ("focus:", "object:state-changed:focused", "object:state-changed:showing",
+             "object:property-change:accessible-name",
              "object:property-change:accessible-description"):
     pyatspi.Registry.registerEventListener(ignore, kind)
 pyatspi.Registry.start()' &

@@ -31,6 +31,12 @@ QHash<const QObject*, QAccessible::Role>& Roles() {
     return roles;
 }
 
+// The words each frame's notification says now.
+QHash<const QObject*, QString>& Notices() {
+    static QHash<const QObject*, QString> notices;
+    return notices;
+}
+
 QHash<const QObject*, QString>& Texts() {
     static QHash<const QObject*, QString> texts;
     return texts;
@@ -74,6 +80,17 @@ private:
 class RoleAccess : public QAccessibleWidget {
 public:
     RoleAccess(QWidget* control, QAccessible::Role role) : QAccessibleWidget(control, role) {}
+};
+
+// Its name is the words to say, set without the change event that a control's own name would send: a reader
+// hears them as the notification shows, once, and the bus carries one signal less.
+class NoticeAccess : public QAccessibleWidget {
+public:
+    explicit NoticeAccess(QWidget* control) : QAccessibleWidget(control, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Notices().value(widget()) : QAccessibleWidget::text(kind);
+    }
 };
 
 class PictureButtonAccess : public QAccessibleWidget {
@@ -147,6 +164,7 @@ QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
         return new ListedWindow(static_cast<QWidget*>(object), &*window);
     if (const auto text = Texts().constFind(object); text != Texts().constEnd())
         return new TextAccess(static_cast<QWidget*>(object), &*text);
+    if (Notices().contains(object)) return new NoticeAccess(static_cast<QWidget*>(object));
     if (const auto role = Roles().constFind(object); role != Roles().constEnd())
         return new RoleAccess(static_cast<QWidget*>(object), *role);
     if (auto* clickable = dynamic_cast<Clickable*>(object)) return new PictureButtonAccess(clickable);
@@ -190,7 +208,7 @@ void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> contro
         statusBar->hide();
         auto* notice = new QWidget(statusBar);
         Keep<RoleAccess>(Roles(), statusBar, QAccessible::StatusBar);
-        Keep<RoleAccess>(Roles(), notice, QAccessible::Notification);
+        Keep<NoticeAccess>(Notices(), notice, QString());
         entry.controls.emplace_back(statusBar);
         entry.notice = notice;
     }
@@ -201,7 +219,7 @@ void Say(QWidget* frame, const QString& words) {
     if (!QAccessible::isActive()) return;
     const auto window = Windows().constFind(frame);
     if (window == Windows().constEnd() || !window->notice) return;
-    window->notice->setAccessibleName(words);
+    Notices()[window->notice.data()] = words;
     QAccessibleEvent shown(window->notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -81,8 +81,9 @@ def of(kind, who):
     return [e for e in heard if e["type"] == f"object:property-change:accessible-{kind}" and e["who"] == who]
 
 
-def said():  # what the frame's notification was given to say, in turn
-    return [e["name"] for e in heard if e["type"].endswith("accessible-name") and e["who"][0] == "notification"]
+def said():  # what the frame's notification said, in turn: its name as it shows
+    return [e["name"] for e in heard
+            if e["type"] == "object:state-changed:showing" and e["detail"] and e["who"][0] == "notification"]
 
 
 def shown(e):
@@ -141,7 +142,7 @@ app = next((a for a in desktop if a.name == "korvanite"), None)
 if app is None:
     sys.exit("FAULT: no application named korvanite on the accessibility bus")
 pyatspi.Registry.registerEventListener(hear, "focus:", "object:state-changed:focused",
-                                       "object:property-change:accessible-name",
+                                       "object:state-changed:showing", "object:property-change:accessible-name",
                                        "object:property-change:accessible-description")
 # The toolkit learns of the listener over the bus, and sends only the kinds that somebody listens to.
 pump(1)
