@@ -14,14 +14,6 @@ QString FromWords(std::string_view words) {
     return QString::fromLatin1(words.data(), static_cast<qsizetype>(words.size()));
 }
 
-std::array<CellState, kBoardSide> LineCells(LineKind kind, int line) {
-    std::array<CellState, kBoardSide> cells{};
-    for (int i = 0; i < kBoardSide; ++i)
-        cells[static_cast<std::size_t>(i)] = Game().board[static_cast<std::size_t>(
-            kind == LineKind::Column ? CellIndex(line, i) : CellIndex(i, line))];
-    return cells;
-}
-
 }  // namespace
 
 int BoardReading::rowCount() const { return kBoardSide; }
@@ -41,15 +33,15 @@ QRect BoardReading::cellBox(int row, int column) const {
     return {TileOffset(column), TileOffset(row), kTileSide, kTileSide};
 }
 
-QString BoardReading::rowHeaderWords(int row) const { return clueWords(LineKind::Row, row); }
+QString BoardReading::rowHeaderWords(int row) const { return clueWords(ClueFamily::Row, row); }
 
-QString BoardReading::columnHeaderWords(int column) const { return clueWords(LineKind::Column, column); }
+QString BoardReading::columnHeaderWords(int column) const { return clueWords(ClueFamily::Column, column); }
 
-QString BoardReading::lineWords(LineKind kind, int line) const {
+QString BoardReading::lineWords(ClueFamily family, int line) const {
     SpokenBuffer clue;
     SpokenBuffer words;
-    const std::array<CellState, kBoardSide> cells = LineCells(kind, line);
-    return FromWords(LineWords(kind, line, clueWordsInto(kind, line, clue), cells, words));
+    const std::array<CellState, kBoardSide> marks = LineMarks(Game(), family, line);
+    return FromWords(LineWords(family, line, clueWordsInto(family, line, clue), marks, words));
 }
 
 QString BoardReading::changedCellsWords(int count) {
@@ -59,18 +51,16 @@ QString BoardReading::changedCellsWords(int count) {
 
 QString BoardReading::hintWords(const Hint& hint) { return FromWords(HintWords(hint)); }
 
-QString BoardReading::clueWords(LineKind kind, int line) const {
+QString BoardReading::clueWords(ClueFamily family, int line) const {
     SpokenBuffer clue;
-    return FromWords(clueWordsInto(kind, line, clue));
+    return FromWords(clueWordsInto(family, line, clue));
 }
 
-std::string_view BoardReading::clueWordsInto(LineKind kind, int line, SpokenBuffer& out) const {
+std::string_view BoardReading::clueWordsInto(ClueFamily family, int line, SpokenBuffer& out) const {
     const GameState& game = Game();
-    const auto at = static_cast<std::size_t>(line);
-    const LineRuns& runs = kind == LineKind::Column ? game.clues.columns[at] : game.clues.rows[at];
+    const LineRuns& runs = LineClue(game, family, line);
     if (!game.clueHelpOn) return ClueWords(runs, nullptr, out);
-    const std::array<CellState, kBoardSide> cells = LineCells(kind, line);
-    const LineProgress progress = ReadLineProgress(runs, cells, solver_);
+    const LineProgress progress = ReadLineProgress(game, family, line, solver_);
     return ClueWords(runs, &progress, out);
 }
 

@@ -34,13 +34,13 @@ public:
 
     // "Row 5, clue 2 1 4: 2 filled, 18 empty": the line, its clue (with the clue help's progress while it is on)
     // and its marks.
-    QString lineWords(LineKind kind, int line) const;
+    QString lineWords(ClueFamily family, int line) const;
     static QString changedCellsWords(int count);
     static QString hintWords(const Hint& hint);
 
 private:
-    QString clueWords(LineKind kind, int line) const;
-    std::string_view clueWordsInto(LineKind kind, int line, SpokenBuffer& out) const;
+    QString clueWords(ClueFamily family, int line) const;
+    std::string_view clueWordsInto(ClueFamily family, int line, SpokenBuffer& out) const;
 
     const Cell& cursor_;
     // The clue help's reading of a line; its own, so that reading changes nothing the window keeps.

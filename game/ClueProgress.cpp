@@ -61,4 +61,9 @@ LineProgress ReadLineProgress(const LineRuns& runs, std::span<const CellState> c
     return progress;
 }
 
+LineProgress ReadLineProgress(const GameState& game, ClueFamily family, int line, LineSolver& solver) {
+    const std::array<CellState, kBoardSide> marks = LineMarks(game, family, line);
+    return ReadLineProgress(LineClue(game, family, line), marks, solver);
+}
+
 }  // namespace korv

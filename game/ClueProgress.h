@@ -7,6 +7,7 @@
 
 // LineRuns and CellState come with the solver, whose interface is made of them.
 #include "game/LineSolver.h"
+#include "game/Clues.h"
 
 namespace korv {
 
@@ -24,5 +25,8 @@ struct LineProgress {
 // in its place, or when the filled cells already form the clue exactly. Reads only the marks, never the
 // picture, so it gives nothing away. Allocates nothing.
 LineProgress ReadLineProgress(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver);
+
+// ReadLineProgress of a board line's clue over its marks; `line` from 0.
+LineProgress ReadLineProgress(const GameState& game, ClueFamily family, int line, LineSolver& solver);
 
 }  // namespace korv

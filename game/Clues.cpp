@@ -39,6 +39,19 @@ std::int32_t LabelClue(const GameState& game, ClueFamily family, int lineNumber,
     return clues[static_cast<std::size_t>((lineNumber - 1) * kBoardSide + (slotNumber - 1))];
 }
 
+const LineRuns& LineClue(const GameState& game, ClueFamily family, int line) {
+    const auto at = static_cast<std::size_t>(line);
+    return family == ClueFamily::Column ? game.clues.columns[at] : game.clues.rows[at];
+}
+
+std::array<CellState, kBoardSide> LineMarks(const GameState& game, ClueFamily family, int line) {
+    std::array<CellState, kBoardSide> marks{};
+    for (int i = 0; i < kBoardSide; ++i)
+        marks[static_cast<std::size_t>(i)] = game.board[static_cast<std::size_t>(
+            family == ClueFamily::Column ? CellIndex(line, i) : CellIndex(i, line))];
+    return marks;
+}
+
 std::string_view ClueText(std::int32_t value, ClueTextBuffer& out) {
     if (value == 0) return {};
     const auto result = std::to_chars(out.data(), out.data() + out.size(), value);

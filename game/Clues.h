@@ -21,6 +21,10 @@ enum class ClueFamily { Column, Row };
 // The clue behind a label, numbered as in its name: line 1..20, slot 1..6 (bov03x02: Column, 3, 2).
 std::int32_t LabelClue(const GameState& game, ClueFamily family, int lineNumber, int slotNumber);
 
+// A line's clue in the line's own order, and the marks on the board along it; `line` from 0.
+const LineRuns& LineClue(const GameState& game, ClueFamily family, int line);
+std::array<CellState, kBoardSide> LineMarks(const GameState& game, ClueFamily family, int line);
+
 // Room for any 32-bit value in decimal.
 using ClueTextBuffer = std::array<char, 11>;
 

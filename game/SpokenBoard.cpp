@@ -53,10 +53,10 @@ std::string_view ClueWords(const LineRuns& runs, const LineProgress* progress, S
     return words.text();
 }
 
-std::string_view LineWords(LineKind kind, int line, std::string_view clueWords, std::span<const CellState> cells,
+std::string_view LineWords(ClueFamily family, int line, std::string_view clueWords, std::span<const CellState> cells,
                            SpokenBuffer& out) {
     Writer words(out);
-    words << (kind == LineKind::Row ? "Row " : "Column ") << line + 1 << ", clue " << clueWords << ": ";
+    words << (family == ClueFamily::Row ? "Row " : "Column ") << line + 1 << ", clue " << clueWords << ": ";
     std::size_t start = 0;
     for (std::size_t i = 1; i <= cells.size(); ++i) {
         if (i < cells.size() && Normalized(cells[i]) == Normalized(cells[start])) continue;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/ClueProgress.h"
+#include "game/Clues.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
 
@@ -13,8 +14,6 @@ namespace korv {
 
 // Room for the longest words: a 20-cell line of ten numbers, all crossed off, and twenty runs of marks.
 using SpokenBuffer = std::array<char, 512>;
-
-enum class LineKind { Row, Column };
 
 // "empty", "filled" or "dot".
 std::string_view CellWords(CellState state);
@@ -25,7 +24,7 @@ std::string_view ClueWords(const LineRuns& runs, const LineProgress* progress, S
 
 // "Row 5, clue 2 1 4: 2 filled, 3 empty, 1 dot, 2 dots, 12 empty": the line as a player counts it (from 1), its clue
 // words and its marks as runs, in the line's order. `line` from 0.
-std::string_view LineWords(LineKind kind, int line, std::string_view clueWords, std::span<const CellState> cells,
+std::string_view LineWords(ClueFamily family, int line, std::string_view clueWords, std::span<const CellState> cells,
                            SpokenBuffer& out);
 
 // "filled, row 3, column 5": the cell's mark and its place as a player counts (row and column from 0 here).

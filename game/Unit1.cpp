@@ -349,19 +349,11 @@ void Tpuzzlemain::ShowChangedClueHelp() {
 
 void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {
     const GameState& game = Game();
-    const bool column = family == ClueFamily::Column;
     const auto at = static_cast<std::size_t>(line);
-    const LineRuns& runs = column ? game.clues.columns[at] : game.clues.rows[at];
+    const LineRuns& runs = LineClue(game, family, line);
     // Unticked, every number reads as plain as it always did.
-    LineProgress progress;
-    if (game.clueHelpOn) {
-        std::array<CellState, kBoardSide> cells{};
-        for (int i = 0; i < kBoardSide; ++i)
-            cells[static_cast<std::size_t>(i)] =
-                game.board[static_cast<std::size_t>(column ? CellIndex(line, i) : CellIndex(i, line))];
-        progress = ReadLineProgress(runs, cells, clueSolver_);
-    }
-    const auto& labels = column ? bov[at] : zyk[at];
+    const LineProgress progress = game.clueHelpOn ? ReadLineProgress(game, family, line, clueSolver_) : LineProgress{};
+    const auto& labels = family == ClueFamily::Column ? bov[at] : zyk[at];
     // Slot 1 stands next to the board and shows the line's last run.
     for (int slot = 0; slot < kClueSlotsShown; ++slot) {
         const int run = runs.count - 1 - slot;
@@ -477,7 +469,7 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
     // R reads the cursor's row, Shift+R its column; nothing changes.
     if (key == Qt::Key_R && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         const bool column = modifiers == Qt::ShiftModifier;
-        ui::Say(this, boardReading_.lineWords(column ? LineKind::Column : LineKind::Row,
+        ui::Say(this, boardReading_.lineWords(column ? ClueFamily::Column : ClueFamily::Row,
                                               column ? cursor_.column : cursor_.row));
         return true;
     }

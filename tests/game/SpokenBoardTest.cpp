@@ -54,24 +54,24 @@ TEST(SpokenBoard, ClueWordsReadTheNumbersInOrderWithTheHelpsProgress) {
 
 TEST(SpokenBoard, LineWordsTellTheLineItsClueAndItsMarksAsRuns) {
     struct Case {
-        LineKind kind;
+        ClueFamily family;
         int line;
         std::string clue;
         std::string cells;  // '#' filled, '.' dot, '?' empty
         std::string words;
     };
     const std::vector<Case> cases = {
-        {LineKind::Row, 4, "2 1 4", "##???.??????????????", "Row 5, clue 2 1 4: 2 filled, 3 empty, 1 dot, 14 empty"},
-        {LineKind::Column, 0, "no filled cells", "????????????????????", "Column 1, clue no filled cells: 20 empty"},
-        {LineKind::Column, 19, "1", "#..................#", "Column 20, clue 1: 1 filled, 18 dots, 1 filled"},
-        {LineKind::Row, 19, "1 1", "#.#.#.#.#.#.#.#.#.#.",
+        {ClueFamily::Row, 4, "2 1 4", "##???.??????????????", "Row 5, clue 2 1 4: 2 filled, 3 empty, 1 dot, 14 empty"},
+        {ClueFamily::Column, 0, "no filled cells", "????????????????????", "Column 1, clue no filled cells: 20 empty"},
+        {ClueFamily::Column, 19, "1", "#..................#", "Column 20, clue 1: 1 filled, 18 dots, 1 filled"},
+        {ClueFamily::Row, 19, "1 1", "#.#.#.#.#.#.#.#.#.#.",
          "Row 20, clue 1 1: 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, "
          "1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot"},
     };
     for (const Case& c : cases) {
         SpokenBuffer buffer;
         const std::vector<CellState> cells = CellsFromText(c.cells);
-        EXPECT_EQ(LineWords(c.kind, c.line, c.clue, cells, buffer), c.words);
+        EXPECT_EQ(LineWords(c.family, c.line, c.clue, cells, buffer), c.words);
     }
 }
 
@@ -91,7 +91,7 @@ TEST(SpokenBoard, TheLongestLineFitsTheBuffer) {
     const std::string_view clueWords = ClueWords(Runs({10, 10, 10, 10, 10, 10, 10, 10, 10, 10}), &allTen, clue);
     SpokenBuffer line;
     const std::vector<CellState> cells = CellsFromText("#.#.#.#.#.#.#.#.#.#.");
-    const std::string_view words = LineWords(LineKind::Column, 19, clueWords, cells, line);
+    const std::string_view words = LineWords(ClueFamily::Column, 19, clueWords, cells, line);
     EXPECT_LT(words.size(), line.size());
     EXPECT_TRUE(words.ends_with("1 filled, 1 dot")) << words;
 }
