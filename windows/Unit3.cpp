@@ -2,11 +2,9 @@
 #include "windows/Unit3.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QShowEvent>
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 #include "game/Catalogue.h"
@@ -36,6 +34,9 @@ const ui::LabelStyle kCaptionStyle{
     .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
 
 // The switches' look: a box on black, as the artwork behind them is dark; the box grows with the zoom.
+// The chooser's caption, before it is widened to its text.
+constexpr QRect kCaptionBox(208, 24, 34, 13);
+
 QCheckBox* SwitchBox(QWidget* window, QRect box, QStyle* style) {
     auto* check = new QCheckBox(window);
     check->setStyle(style);
@@ -67,20 +68,15 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     captionColours.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(captionColours);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // As wide as its text, as the other captions are: the stand-in face is a little wider than the box was.
-    ui::Place(Label1, QRect(208, 24, std::max(34, Label1->fontMetrics().horizontalAdvance(Label1->text()) / ui::Zoom() + 1), 13));
+    // Widened to its text at the first show: measuring loads the face, which a hidden window does not need yet.
+    ui::Place(Label1, kCaptionBox);
 
-    ComboBox1 = new QComboBox(this);
+    ComboBox1 = new ui::Chooser(this);
     ui::Place(ComboBox1, QRect(208, 40, 145, 21));
-    ComboBox1->setEditable(true);
-    // The edit field holds exactly what the player typed: no completion, and Enter adds no item.
-    ComboBox1->setCompleter(nullptr);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    // Any text is a choice, however long; Qt would cut it at 32767 characters.
-    ComboBox1->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     for (std::string_view title : kPuzzleTitles) ComboBox1->addItem(FromBytes(title));
     ComboBox1->addItem(FromBytes(kGeneratedPictureItem));
-    ComboBox1->setEditText(FromBytes(kPuzzleTitles[0]));
+    // The first title is the first item, the chooser's text until the edit field is made.
+    ComboBox1->setCurrentIndex(0);
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
@@ -115,6 +111,15 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
 void Tsettings::FormShow() {
     PlaceByMainWindow(this, {-20, 70});
+}
+
+void Tsettings::FitCaption() {
+    if (captionFitted_) return;
+    captionFitted_ = true;
+    // As wide as its text, as the other captions are: the stand-in face is a little wider than the box was.
+    // Measured in the game's pixels, so that the box is the same at every zoom.
+    const int width = QFontMetrics(ui::Label::FontOf(kCaptionStyle)).horizontalAdvance(Label1->text()) + 1;
+    ui::Place(Label1, QRect(kCaptionBox.topLeft(), QSize(std::max(kCaptionBox.width(), width), kCaptionBox.height())));
 }
 
 void Tsettings::FormActivate() {
@@ -160,6 +165,7 @@ void Tsettings::ShowModal() { modalShow_->exec(); }
 
 void Tsettings::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitCaption();
     // Once per opening: a spontaneous show is a restore from the task bar, and switching programs
     // brings activations but no show.
     if (!event->spontaneous()) FormActivate();

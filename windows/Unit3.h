@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
 
+#include "ui/Chooser.h"
 #include "ui/Label.h"
 #include "ui/ModalShow.h"
 #include "ui/Picture.h"
@@ -25,7 +25,7 @@ public:
     ui::Picture* bg;
     // The toolkit's own label, whose buddy the chooser is: a screen reader reads the chooser by it.
     QLabel* Label1;
-    QComboBox* ComboBox1;
+    ui::Chooser* ComboBox1;
     QCheckBox* CheckBoxsnd;
     ui::Label* Label2;
     // Clue help: crossed-off and contradicted clue numbers in the main window. Off at every start.
@@ -53,7 +53,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FitCaption();
+
     ui::ModalShow* modalShow_;
+    bool captionFitted_ = false;
 };
 
 // The program's settings window, read by the main window at every paint.

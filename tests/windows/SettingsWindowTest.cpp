@@ -74,7 +74,7 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     EXPECT_EQ(settings->ComboBox1->itemText(0), QStringLiteral("Harrow field"));
     EXPECT_EQ(settings->ComboBox1->itemText(1), QStringLiteral("Quill parade"));
     EXPECT_EQ(settings->ComboBox1->itemText(2), QStringLiteral("Random picture"));
-    EXPECT_TRUE(settings->ComboBox1->isEditable());
+    EXPECT_FALSE(settings->ComboBox1->isEditable()) << "its edit field waits for the first show";
     EXPECT_TRUE(settings->CheckBoxsnd->isChecked());
     EXPECT_TRUE(settings->CheckBoxsnd->text().isEmpty());
     EXPECT_EQ(settings->Label1->text(), QStringLiteral("Puzzle:"));
@@ -84,6 +84,7 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     WhenShown(settings, [this] {
         EXPECT_EQ(settings->size(), QSize(392, 241));
         EXPECT_EQ(settings->bg->geometry(), QRect(0, 0, 392, 241));
+        EXPECT_TRUE(settings->ComboBox1->isEditable());
         EXPECT_EQ(settings->ComboBox1->geometry(), QRect(208, 40, 145, 21));
         EXPECT_EQ(settings->CheckBoxsnd->geometry(), QRect(208, 76, 15, 17));
         // The captions stand whole in their boxes.
