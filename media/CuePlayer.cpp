@@ -81,7 +81,7 @@ bool CuePlayer::open() {
         close();
         return false;
     }
-    prepareCues();
+    cues_.assign(sources_.size(), Cue{});
     int held = -1;
     {
         const std::lock_guard lock(opening_);
@@ -93,34 +93,36 @@ bool CuePlayer::open() {
     return true;
 }
 
-// Nothing is converted ahead: a cue's samples are read from its file as it sounds, so a cue
-// never played costs neither time nor memory.
-void CuePlayer::prepareCues() {
-    for (const CueSource& source : sources_) {
-        const WaveCue wave = ReadWave(source.wave);
-        if (!wave.ok()) {
-            std::fprintf(stderr, "cue %s: %s\n", source.name.c_str(), wave.error.c_str());
-            continue;
-        }
-        const WaveFormat& f = wave.format;
-        Cue cue{.name = source.name,
-                .samples = wave.samples,
-                .frameBytes = f.blockAlign,
-                .silence = static_cast<std::uint8_t>(f.bitsPerSample == 8 ? 0x80 : 0),
-                .paddingFrames = PaddingFrames(f),
-                .feedFrames = FeedFrames(f),
-                .soundedBytes = SoundedBytes(wave)};
-        if (!InDeviceFormat(f)) {
-            const SDL_AudioFormat from = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-            cue.converter = sdl_->NewAudioStream(from, static_cast<Uint8>(f.channels), static_cast<int>(f.sampleRate),
-                                                 kDeviceFormat, kDeviceChannels, kDeviceRate);
-            if (cue.converter == nullptr) {
-                std::fprintf(stderr, "cue %s: cannot convert: %s\n", source.name.c_str(), sdl_->GetError());
-                continue;
-            }
-        }
-        cues_.push_back(std::move(cue));
+// Nothing is read or converted ahead: a cue's file is read at its first start and its samples as it
+// sounds, so a cue never played costs neither time nor memory (not even the pages of its header).
+const CuePlayer::Cue* CuePlayer::prepared(std::size_t source) {
+    const std::lock_guard lock(preparing_);
+    Cue& cue = cues_[source];
+    if (std::exchange(cue.read, true)) return cue.playable ? &cue : nullptr;
+    const CueSource& from = sources_[source];
+    const WaveCue wave = ReadWave(from.wave);
+    if (!wave.ok()) {
+        std::fprintf(stderr, "cue %s: %s\n", from.name.c_str(), wave.error.c_str());
+        return nullptr;
     }
+    const WaveFormat& f = wave.format;
+    cue.samples = wave.samples;
+    cue.frameBytes = f.blockAlign;
+    cue.silence = static_cast<std::uint8_t>(f.bitsPerSample == 8 ? 0x80 : 0);
+    cue.paddingFrames = PaddingFrames(f);
+    cue.feedFrames = FeedFrames(f);
+    cue.soundedBytes = SoundedBytes(wave);
+    if (!InDeviceFormat(f)) {
+        const SDL_AudioFormat format = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+        cue.converter = sdl_->NewAudioStream(format, static_cast<Uint8>(f.channels), static_cast<int>(f.sampleRate),
+                                             kDeviceFormat, kDeviceChannels, kDeviceRate);
+        if (cue.converter == nullptr) {
+            std::fprintf(stderr, "cue %s: cannot convert: %s\n", from.name.c_str(), sdl_->GetError());
+            return nullptr;
+        }
+    }
+    cue.playable = true;
+    return &cue;
 }
 
 void CuePlayer::freeCues() {
@@ -150,12 +152,17 @@ void CuePlayer::play(std::string_view name) {
         holdUntilOpen(name);
 }
 
-void CuePlayer::holdUntilOpen(std::string_view name) {
+int CuePlayer::findSource(std::string_view name) const {
     const auto source = std::ranges::find_if(sources_, [name](const CueSource& c) { return SameName(c.name, name); });
-    if (source == sources_.end()) return;
+    return source == sources_.end() ? -1 : static_cast<int>(source - sources_.begin());
+}
+
+void CuePlayer::holdUntilOpen(std::string_view name) {
+    const int source = findSource(name);
+    if (source < 0) return;
     std::unique_lock lock(opening_);
     if (!ready()) {
-        heldSource_ = static_cast<int>(source - sources_.begin());
+        heldSource_ = source;
         return;
     }
     lock.unlock();  // opened meanwhile
@@ -163,11 +170,13 @@ void CuePlayer::holdUntilOpen(std::string_view name) {
 }
 
 void CuePlayer::start(std::string_view name) {
-    const auto cue = std::ranges::find_if(cues_, [name](const Cue& c) { return SameName(c.name, name); });
-    if (cue == cues_.end()) return;
+    const int source = findSource(name);
+    if (source < 0) return;
+    const Cue* cue = prepared(static_cast<std::size_t>(source));
+    if (cue == nullptr) return;
     sdl_->LockAudioDevice(device_);
     if (cue->converter != nullptr) sdl_->AudioStreamClear(cue->converter);  // what it held of the last time
-    playing_ = &*cue;
+    playing_ = cue;
     fedBytes_ = 0;
     paddedFrames_ = 0;
     soundedBytes_ = 0;

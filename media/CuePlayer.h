@@ -30,9 +30,10 @@ public:
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;
 
-    // Starts SDL audio, opens the default device and sets up a converter for each cue not in
-    // its format. Slow (device discovery); may run on another thread while play() is already
-    // called. False when there is no device; cues that do not parse are logged and left out.
+    // Starts SDL audio and opens the default device. Slow (device discovery); may run on another thread
+    // while play() is already called. False when there is no device. Each cue is read, and given a
+    // converter if it is not in the device's format, at its first start; one that does not parse is
+    // logged then and never sounds.
     bool open();
     // Stops the sound and releases the device and SDL audio. Not while open() is running.
     void close();
@@ -47,7 +48,8 @@ public:
 
 private:
     struct Cue {
-        std::string name;
+        bool read = false;                      // read from its file at its first start
+        bool playable = false;
         std::span<const std::uint8_t> samples;  // the cue's own, inside its file
         SDL_AudioStream* converter = nullptr;   // none when they are in the device's format
         std::size_t frameBytes = 0;
@@ -57,7 +59,8 @@ private:
         std::size_t soundedBytes = 0;           // the cue's length at the device
     };
 
-    void prepareCues();
+    int findSource(std::string_view name) const;  // -1 for none
+    const Cue* prepared(std::size_t source);
     void freeCues();
     void start(std::string_view name);
     void holdUntilOpen(std::string_view name);
@@ -66,7 +69,8 @@ private:
     static void fill(void* self, std::uint8_t* stream, int length);
 
     std::vector<CueSource> sources_;
-    std::vector<Cue> cues_;  // fixed while the device is open
+    std::vector<Cue> cues_;  // one for each source, never moved while the device is open
+    std::mutex preparing_;   // a held cue starts on the opening thread, others on the caller's
     const SdlAudio* sdl_ = nullptr;  // loaded by open()
     std::uint32_t device_ = 0;
     bool audioStarted_ = false;

@@ -157,19 +157,22 @@ TEST_F(CuePlayerOnDisk, ConvertsOtherFormatsToTheDeviceWholly) {
     }
 }
 
-TEST_F(CuePlayerOnDisk, LeavesOutAndLogsACueThatDoesNotParse) {
+TEST_F(CuePlayerOnDisk, LogsACueThatDoesNotParseOnceAtItsFirstStartAndNeverSoundsIt) {
     const std::vector<std::uint8_t> cut(waveB_.begin(), waveB_.end() - 2);
     CuePlayer player({{"cuea", waveA_}, {"broken", cut}});
     testing::internal::CaptureStderr();
     ASSERT_TRUE(player.open());
-    const std::string log = testing::internal::GetCapturedStderr();  // the disk driver adds its own lines
-    const auto first = log.find("cue ");
-    EXPECT_NE(first, std::string::npos) << log;
-    EXPECT_EQ(log.find("cue ", first + 1), std::string::npos) << log;
-    EXPECT_NE(log.find("cue broken: "), std::string::npos) << log;
+    const std::string opened = testing::internal::GetCapturedStderr();  // the disk driver adds its own lines
+    EXPECT_EQ(opened.find("cue "), std::string::npos) << "no cue is read before it is played: " << opened;
 
+    testing::internal::CaptureStderr();
     player.play("broken");
     EXPECT_FALSE(player.sounding());
+    player.play("BROKEN");
+    const std::string log = testing::internal::GetCapturedStderr();
+    const auto first = log.find("cue ");
+    EXPECT_NE(log.find("cue broken: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("cue ", first + 1), std::string::npos) << "logged once: " << log;
     player.play("cuea");
     EXPECT_TRUE(player.sounding());
 }
