@@ -3,6 +3,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+# The peer games that the start-up is set beside, and the session bus each is launched on: the benchmark's
+# alone, so installed here and only if missing.
+peers=(sgt-puzzles picmi dbus-daemon dbus-bin)
+missing=()
+for p in "${peers[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPUZZLE_BENCH=ON -DPUZZLE_TESTS=OFF >/dev/null
 cmake --build build-bench -j2 >/dev/null
 
@@ -74,6 +87,7 @@ display=$own_display
 compare=()
 [ -n "${BENCH_COMPARE_GAME:-}" ] && compare=(--compare="$BENCH_COMPARE_GAME")
 # The disk driver stands in for a sound card, so that the game opens its device and converts its cues.
+# startup_bench also launches the peer games, each on a session bus of its own.
 DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
   "$bench/startup/startup_bench" "${compare[@]}" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \
   "$bench/startup/startup_floor_text" "$bench/startup/startup_floor_audio" \
@@ -101,7 +115,7 @@ echo "load average after: $(load)"
 echo; echo "== summary (medians of $runs repetitions)"
 grep -E '^(start-up to|peak)' "$out/startup.txt"
 grep -E '^peak resident memory, --zoom' "$out/zoom.txt"
-grep -E '^(against|floor)' "$out/startup.txt"
+grep -E '^(against|floor|peer)' "$out/startup.txt"
 grep -E '^(zoom step|first paint, --zoom)' "$out/zoom.txt"
 verdict "paint cycle, unchanged title" "$(median_us main_window BM_FormPaintUnchangedTitle/iterations:10000/manual_time)" \
   "$(median_us main_window BM_CopyTilesWithMemcpy/iterations:10000/manual_time)" ratio 3

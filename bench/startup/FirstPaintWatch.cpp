@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 namespace korv::bench {
@@ -101,19 +103,20 @@ WatchedProgram::~WatchedProgram() {
     if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-bool WatchedProgram::Launch(const std::vector<std::string>& command, std::string& error) {
+bool WatchedProgram::Launch(const std::vector<std::string>& command, std::string& error,
+                            const std::vector<std::string>& changes) {
     if (display_ == nullptr) {
         error = "cannot open the X display, or it has no DAMAGE extension";
         return false;
     }
     program_ = command.at(0);
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = ExecList(command);
+    const std::vector<std::string> environment = EnvironmentWith(changes);
+    const std::vector<char*> envp = ExecList(environment);
     launchedAt_ = Clock::now();
     pid_ = fork();
     if (pid_ == 0) {
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     if (pid_ < 0) {
@@ -248,14 +251,35 @@ double WatchedProgram::PeakKiB() const {
 }
 
 bool MeasureStartup(const std::vector<std::string>& command, const FrameCheck& painted, int settleMs,
-                    StartupFigures& figures, std::string& error) {
+                    StartupFigures& figures, std::string& error, const std::vector<std::string>& changes) {
     WatchedProgram watched;
-    if (!watched.Launch(command, error) ||
+    if (!watched.Launch(command, error, changes) ||
         !watched.WaitUntil(painted, watched.launchedAt(), figures.firstPaintMs, error))
         return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     figures.peakKiB = watched.PeakKiB();
     return true;
+}
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes) {
+    std::vector<std::string> environment;
+    const auto name = [](std::string_view entry) { return entry.substr(0, entry.find('=') + 1); };
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view inherited = *entry;
+        const bool changed = std::any_of(changes.begin(), changes.end(), [&](const std::string& change) {
+            return name(change) == name(inherited);
+        });
+        if (!changed) environment.emplace_back(inherited);
+    }
+    environment.insert(environment.end(), changes.begin(), changes.end());
+    return environment;
+}
+
+std::vector<char*> ExecList(const std::vector<std::string>& words) {
+    std::vector<char*> list;
+    for (const std::string& word : words) list.push_back(const_cast<char*>(word.c_str()));
+    list.push_back(nullptr);
+    return list;
 }
 
 }  // namespace korv::bench

@@ -27,8 +27,10 @@ public:
     WatchedProgram(const WatchedProgram&) = delete;
     WatchedProgram& operator=(const WatchedProgram&) = delete;
 
-    // Starts `command` (the program, then its arguments) with the environment as it is.
-    bool Launch(const std::vector<std::string>& command, std::string& error);
+    // Starts `command` (the program, then its arguments) with the environment as it is, but for the
+    // NAME=VALUE entries of `changes`, which it alone gets.
+    bool Launch(const std::vector<std::string>& command, std::string& error,
+                const std::vector<std::string>& changes = {});
     // The moment just before the program was started.
     Clock::time_point launchedAt() const { return launchedAt_; }
 
@@ -77,8 +79,15 @@ struct StartupFigures {
     double peakKiB = 0;       // VmHWM once the program has settled after that paint
 };
 
-// One launch of `command` to its first paint, then `settleMs` of waiting for the peak memory.
+// One launch of `command` (with the environment `changes`, as for Launch) to its first paint, then
+// `settleMs` of waiting for the peak memory.
 bool MeasureStartup(const std::vector<std::string>& command, const FrameCheck& painted, int settleMs,
-                    StartupFigures& figures, std::string& error);
+                    StartupFigures& figures, std::string& error, const std::vector<std::string>& changes = {});
+
+// This process's environment with the NAME=VALUE entries of `changes` set, for a child's execve.
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& changes);
+
+// Pointers into `words`, ended by a null one, as exec wants them; valid while `words` lives unchanged.
+std::vector<char*> ExecList(const std::vector<std::string>& words);
 
 }  // namespace korv::bench

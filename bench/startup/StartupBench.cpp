@@ -1,13 +1,19 @@
-// Start-up benchmark: the game against the baseline program, launched in turn, medians and their ratios.
+// Start-up benchmark: the game against the baseline program and two peer games, launched in turn; medians, ratios.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "bench/Median.h"
 #include "bench/startup/FirstPaintChecks.h"
 #include "bench/startup/FirstPaintWatch.h"
+#include "bench/startup/PeerPaintChecks.h"
+#include "bench/startup/PeerSessionBus.h"
 
 namespace korv::bench {
 namespace {
@@ -22,10 +28,51 @@ struct Series {
     std::vector<double> peakKiB;
 };
 
-bool Launch(const std::string& program, const FrameCheck& painted, Series* into) {
+// Other games of the kind, as Debian installs them, each with what shows its first board drawn.
+struct Peer {
+    const char* name;
+    const char* program;
+    bool (*painted)(const ScreenFrame&);
+};
+constexpr Peer kPeers[] = {
+    {"sgt-pattern", "/usr/games/sgt-pattern", PatternBoardShown},
+    {"picmi", "/usr/games/picmi", PicmiBoardShown},
+};
+
+// A home and XDG directories of the run's own for the peers and their buses, the same for every launch,
+// so that no setting of the machine's user is read or changed; removed with the object.
+class PeerHome {
+public:
+    PeerHome() {
+        std::error_code failed;
+        std::string pattern = (std::filesystem::temp_directory_path(failed) / "startup-peers-XXXXXX").string();
+        if (failed || mkdtemp(pattern.data()) == nullptr) return;
+        root_ = pattern;
+        const std::string home = root_ + "/home";
+        if (!std::filesystem::create_directory(home, failed)) return;
+        changes_ = {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_DATA_HOME=" + home + "/.local/share",
+                    "XDG_CACHE_HOME=" + home + "/.cache"};
+    }
+    ~PeerHome() {
+        std::error_code ignored;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+    }
+    PeerHome(const PeerHome&) = delete;
+    PeerHome& operator=(const PeerHome&) = delete;
+
+    // Empty if the directories could not be made.
+    const std::vector<std::string>& environment() const { return changes_; }
+
+private:
+    std::string root_;
+    std::vector<std::string> changes_;
+};
+
+bool Launch(const std::string& program, const FrameCheck& painted, Series* into,
+            const std::vector<std::string>& changes = {}) {
     StartupFigures figures;
     std::string error;
-    if (!MeasureStartup({program}, painted, kSettleMs, figures, error)) {
+    if (!MeasureStartup({program}, painted, kSettleMs, figures, error, changes)) {
         std::fprintf(stderr, "startup_bench: %s\n", error.c_str());
         return false;
     }
@@ -36,8 +83,21 @@ bool Launch(const std::string& program, const FrameCheck& painted, Series* into)
     return true;
 }
 
-void PrintRuns(const char* what, const std::vector<double>& values) {
-    std::printf("  %-28s", what);
+// Its bus is started before the launch and ended after the peer itself.
+bool LaunchPeer(const Peer& peer, const PeerHome& home, Series* into) {
+    PeerSessionBus bus;
+    std::string error;
+    if (!bus.Start(home.environment(), error)) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.c_str());
+        return false;
+    }
+    std::vector<std::string> changes = home.environment();
+    changes.push_back(bus.environmentEntry());
+    return Launch(peer.program, peer.painted, into, changes);
+}
+
+void PrintRuns(const std::string& what, const std::vector<double>& values) {
+    std::printf("  %-28s", what.c_str());
     for (double value : values) std::printf(" %.1f", value);
     std::printf("\n");
 }
@@ -66,6 +126,16 @@ void PrintFloor(const std::string& program, const Series& floor, const Series& b
                 Median(floor.peakKiB) / Median(baseline.peakKiB));
 }
 
+// Nor has a peer: its ratios set the game and the baseline beside another game of the kind.
+void PrintPeer(const char* name, const Series& peer, const Series& baseline, const Series& game) {
+    const double paint = Median(peer.firstPaintMs);
+    const double peak = Median(peer.peakKiB);
+    std::printf("peer %-12s first paint %6.1f ms  x%.2f baseline  x%.2f game   "
+                "peak %6.0f KiB  x%.2f baseline  x%.2f game\n",
+                name, paint, paint / Median(baseline.firstPaintMs), paint / Median(game.firstPaintMs), peak,
+                peak / Median(baseline.peakKiB), peak / Median(game.peakKiB));
+}
+
 }  // namespace
 }  // namespace korv::bench
 
@@ -91,16 +161,29 @@ int main(int argc, char** argv) {
     const std::vector<std::string> floors(argv + 4, argv + argc);
     const GameFirstPaint gamePainted;
     const PictureShown baselinePainted;  // the floors show the baseline's window too
+    for (const Peer& peer : kPeers)
+        if (access(peer.program, X_OK) != 0) {
+            std::fprintf(stderr, "startup_bench: %s is missing (tools/bench.sh installs it)\n", peer.program);
+            return 1;
+        }
+    const PeerHome peerHome;
+    if (peerHome.environment().empty()) {
+        std::fprintf(stderr, "startup_bench: cannot make a home directory for the peer games\n");
+        return 1;
+    }
 
     // One launch of each first, so that none pays alone for a cold page cache.
     if (!Launch(baseline, baselinePainted, nullptr) || !Launch(game, gamePainted, nullptr)) return 1;
     if (!other.empty() && !Launch(other, gamePainted, nullptr)) return 1;
     for (const std::string& floor : floors)
         if (!Launch(floor, baselinePainted, nullptr)) return 1;
+    for (const Peer& peer : kPeers)
+        if (!LaunchPeer(peer, peerHome, nullptr)) return 1;
     Series gameRuns;
     Series otherRuns;
     Series baselineRuns;
     std::vector<Series> floorRuns(floors.size());
+    std::vector<Series> peerRuns(std::size(kPeers));
     for (int run = 0; run < runs; ++run) {
         if (!Launch(baseline, baselinePainted, &baselineRuns)) return 1;
         // The two builds take turns at going first, so that neither always follows the baseline.
@@ -110,6 +193,8 @@ int main(int argc, char** argv) {
         if (!other.empty() && !otherFirst && !Launch(other, gamePainted, &otherRuns)) return 1;
         for (std::size_t i = 0; i < floors.size(); ++i)
             if (!Launch(floors[i], baselinePainted, &floorRuns[i])) return 1;
+        for (std::size_t i = 0; i < std::size(kPeers); ++i)
+            if (!LaunchPeer(kPeers[i], peerHome, &peerRuns[i])) return 1;
     }
 
     std::printf("start-up, %d launches each, interleaved; medians\n", runs);
@@ -122,6 +207,10 @@ int main(int argc, char** argv) {
         PrintRuns("other build first paint ms:", otherRuns.firstPaintMs);
         PrintRuns("other build peak KiB:", otherRuns.peakKiB);
     }
+    for (std::size_t i = 0; i < std::size(kPeers); ++i) {
+        PrintRuns(std::string(kPeers[i].name) + " first paint ms:", peerRuns[i].firstPaintMs);
+        PrintRuns(std::string(kPeers[i].name) + " peak KiB:", peerRuns[i].peakKiB);
+    }
     PrintFigure("start-up to first paint", "ms ", gameRuns.firstPaintMs, baselineRuns.firstPaintMs, 1.25);
     PrintFigure("peak resident memory", "KiB", gameRuns.peakKiB, baselineRuns.peakKiB, 1.15);
     if (!other.empty()) {
@@ -129,5 +218,7 @@ int main(int argc, char** argv) {
         PrintAgainstOther("peak memory", "KiB", gameRuns.peakKiB, otherRuns.peakKiB);
     }
     for (std::size_t i = 0; i < floors.size(); ++i) PrintFloor(floors[i], floorRuns[i], baselineRuns);
+    for (std::size_t i = 0; i < std::size(kPeers); ++i)
+        PrintPeer(kPeers[i].name, peerRuns[i], baselineRuns, gameRuns);
     return 0;
 }
