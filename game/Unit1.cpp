@@ -162,22 +162,26 @@ QImage EdgeStrip(const QImage& artwork) {
     return strip;
 }
 
-ui::Label* ClueLabel(QWidget* window, const char* family, int line, int slot, QRect box) {
-    auto* label = new ui::Label(window, box, kClueStyle);
-    label->setObjectName(QString::asprintf("%s%02dx%02d", family, line, slot));
-    return label;
+// One family's labels, named by family, line and slot; `box` gives the box of a line's slot.
+template <typename BoxOf>
+ui::LabelSet* ClueLabels(QWidget* window, const char* family, BoxOf box) {
+    std::vector<ui::LabelSet::Entry> entries;
+    for (int line = 1; line <= kBoardSide; ++line)
+        for (int slot = 1; slot <= kClueSlotsShown; ++slot)
+            entries.push_back({QString::asprintf("%s%02dx%02d", family, line, slot), box(line, slot)});
+    return new ui::LabelSet(window, kClueStyle, std::move(entries));
 }
 
-void SetClueText(ui::Label* label, std::int32_t clue) {
+void SetClueText(ui::LabelSet* labels, int entry, std::int32_t clue) {
     ClueTextBuffer digits;
     const std::string_view text = ClueText(clue, digits);
     const QLatin1StringView latin(text.data(), static_cast<qsizetype>(text.size()));
     // Compared first, so that a paint of the game in play builds no strings.
-    if (label->text() == latin) return;
+    if (labels->text(entry) == latin) return;
     static const QFont oneDigit = ui::Label::FontOf(kClueStyle);
     static const QFont twoDigits = ui::Label::FontOf(kTwoDigitClueStyle);
-    label->setFace(text.size() > 1 ? twoDigits : oneDigit);
-    label->setText(latin);
+    labels->setFace(entry, text.size() > 1 ? twoDigits : oneDigit);
+    labels->setText(entry, latin);
 }
 
 }  // namespace
@@ -223,16 +227,10 @@ Tpuzzlemain::Tpuzzlemain() {
         cursorOutline->setVisible(blinkTicksLeft_ % 2 == 0);
     });
 
-    for (int line = 1; line <= kBoardSide; ++line)
-        for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-            const QRect box(TileStart(line - 1), 81 - 10 * (slot - 1), 10, 12);
-            bov[line - 1][slot - 1] = ClueLabel(this, "bov", line, slot, box);
-        }
-    for (int line = 1; line <= kBoardSide; ++line)
-        for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-            const QRect box(83 - 10 * (slot - 1), TileStart(line - 1) - 1, 10, 12);
-            zyk[line - 1][slot - 1] = ClueLabel(this, "zyk", line, slot, box);
-        }
+    bov = ClueLabels(this, "bov",
+                     [](int line, int slot) { return QRect(TileStart(line - 1), 81 - 10 * (slot - 1), 10, 12); });
+    zyk = ClueLabels(this, "zyk",
+                     [](int line, int slot) { return QRect(83 - 10 * (slot - 1), TileStart(line - 1) - 1, 10, 12); });
 
     knopinfo = ui::PictureButton(this, QPoint(172, 320), AssetImage("main/knopinfo.jpg"),
         QStringLiteral("Info"), QStringLiteral("Opens the help text, the legend and a worked example"),
@@ -319,11 +317,10 @@ void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
 void Tpuzzlemain::ShowClues() {
     const GameState& game = Game();
     for (int line = 1; line <= kBoardSide; ++line)
-        for (int slot = 1; slot <= kClueSlotsShown; ++slot)
-            SetClueText(bov[line - 1][slot - 1], LabelClue(game, ClueFamily::Column, line, slot));
-    for (int line = 1; line <= kBoardSide; ++line)
-        for (int slot = 1; slot <= kClueSlotsShown; ++slot)
-            SetClueText(zyk[line - 1][slot - 1], LabelClue(game, ClueFamily::Row, line, slot));
+        for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
+            SetClueText(bov, ClueEntry(line, slot), LabelClue(game, ClueFamily::Column, line, slot));
+            SetClueText(zyk, ClueEntry(line, slot), LabelClue(game, ClueFamily::Row, line, slot));
+        }
 }
 
 void Tpuzzlemain::ShowClueHelp() {
@@ -349,11 +346,10 @@ void Tpuzzlemain::ShowChangedClueHelp() {
 
 void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {
     const GameState& game = Game();
-    const auto at = static_cast<std::size_t>(line);
     const LineRuns& runs = LineClue(game, family, line);
     // Unticked, every number reads as plain as it always did.
     const LineProgress progress = game.clueHelpOn ? ReadLineProgress(game, family, line, clueSolver_) : LineProgress{};
-    const auto& labels = family == ClueFamily::Column ? bov[at] : zyk[at];
+    ui::LabelSet* labels = family == ClueFamily::Column ? bov : zyk;
     // Slot 1 stands next to the board and shows the line's last run.
     for (int slot = 0; slot < kClueSlotsShown; ++slot) {
         const int run = runs.count - 1 - slot;
@@ -361,7 +357,7 @@ void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {
         std::optional<QColor> colour;
         if (progress.contradicted) colour = QColor(kErrorColour);
         else if (crossed) colour = QColor(kCrossedOffColour);
-        labels[static_cast<std::size_t>(slot)]->setLook(colour, crossed);
+        labels->setLook(ClueEntry(line + 1, slot + 1), colour, crossed);
     }
 }
 

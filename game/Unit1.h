@@ -18,6 +18,7 @@
 #include "game/Marking.h"
 #include "ui/Band.h"
 #include "ui/Label.h"
+#include "ui/LabelSet.h"
 #include "ui/Outline.h"
 #include "ui/Timer.h"
 #include "ui/PaintBox.h"
@@ -40,10 +41,11 @@ public:
     // Behind the clues of the cursor's row and column while clue help is on.
     ui::Band* rowClueBand;
     ui::Band* columnClueBand;
-    // bov01x01 .. bov20x06 and zyk01x01 .. zyk20x06: [line - 1][slot - 1].
-    using ClueLabels = std::array<std::array<ui::Label*, kClueSlotsShown>, kBoardSide>;
-    ClueLabels bov;
-    ClueLabels zyk;
+    // The column clues bov01x01 .. bov20x06 and the row clues zyk01x01 .. zyk20x06, each family one control;
+    // the entry of line and slot is ClueEntry(line, slot).
+    ui::LabelSet* bov;
+    ui::LabelSet* zyk;
+    static int ClueEntry(int line, int slot) { return (line - 1) * kClueSlotsShown + (slot - 1); }
     ui::Picture* knopinfo;
     ui::Picture* knopsettings;
     ui::Picture* zyk0;

@@ -99,17 +99,22 @@ void Label::paintEvent(QPaintEvent*) {
     }
     const QString& shown = cut_ ? visiblePart_ : text_;
     const Qt::Alignment alignment = cut_ ? (alignment_ & Qt::AlignVertical_Mask) | Qt::AlignLeft : alignment_;
-    if (!inkTop_) {
-        painter.drawText(rect(), int(alignment) | Qt::TextSingleLine, shown);
+    DrawLabelText(painter, this, rect(), shown, alignment, inkTop_);
+}
+
+void DrawLabelText(QPainter& painter, const QWidget* device, QRect box, const QString& text, Qt::Alignment alignment,
+                   std::optional<int> inkTop) {
+    if (!inkTop) {
+        painter.drawText(box, int(alignment) | Qt::TextSingleLine, text);
         return;
     }
     // A whole-pixel baseline that puts the ink's top row at inkTop; a text aligned to the top has its
     // baseline one ascent below the box's top, so the box is moved by what that leaves over.
-    const QFontMetricsF metrics(painter.font(), this);
-    const qreal baseline = *inkTop_ * Zoom() - std::floor(metrics.tightBoundingRect(shown).top());
-    const QRectF placed(0, baseline - metrics.ascent(), width(), height());
+    const QFontMetricsF metrics(painter.font(), device);
+    const qreal baseline = *inkTop * Zoom() - std::floor(metrics.tightBoundingRect(text).top());
+    const QRectF placed(box.left(), box.top() + baseline - metrics.ascent(), box.width(), box.height());
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    painter.drawText(placed, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, shown);
+    painter.drawText(placed, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, text);
 }
 
 void Label::showEvent(QShowEvent*) { fitWidth(); }

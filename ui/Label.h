@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QPainter>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,11 @@ struct LabelStyle {
     // Faces keep different room above their letters, so texts of two faces aligned to the top do not line up.
     std::optional<int> inkTop = std::nullopt;
 };
+
+// Draws `text` in `box` (the control's own pixels) with the painter's face and pen, as every label draws:
+// aligned, or with its ink's top row `inkTop` game pixels below the box's top. `device` gives the metrics' DPI.
+void DrawLabelText(QPainter& painter, const QWidget* device, QRect box, const QString& text, Qt::Alignment alignment,
+                   std::optional<int> inkTop);
 
 class Label : public QWidget {
 public:

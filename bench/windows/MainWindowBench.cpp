@@ -44,12 +44,10 @@ struct PaintCounter : QObject {
     }
 };
 
-// Watches the 240 clue labels; whatever repaint they ask for arrives as a paint event.
+// Watches the clue labels' two controls; whatever repaint they ask for arrives as a paint event.
 struct ClueLabelPaints {
     explicit ClueLabelPaints(Tpuzzlemain& window) {
-        for (auto* family : {&window.bov, &window.zyk})
-            for (auto& line : *family)
-                for (ui::Label* label : line) label->installEventFilter(&counter);
+        for (ui::LabelSet* family : {window.bov, window.zyk}) family->installEventFilter(&counter);
     }
     PaintCounter counter;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -50,6 +51,16 @@ inline QImage Grab(QWidget* window) { return window->grab().toImage().convertToF
 // Client position of the middle of a board cell.
 inline QPoint CellCentre(int column, int row) { return {TileMiddle(column), TileMiddle(row)}; }
 
+// One clue label of the main window: its family's control and its entry there.
+struct ClueLabelRef {
+    const ui::LabelSet* labels;
+    int entry;
+
+    const QString& text() const { return labels->text(entry); }
+    QRect geometry() const { return labels->box(entry); }
+    const QString& name() const { return labels->name(entry); }
+};
+
 class GameWindows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -94,6 +105,14 @@ protected:
     void DoublePress(Qt::MouseButton button, QPoint client) {
         PointAt(client);
         QTest::mouseDClick(puzzlemain->windowHandle(), button, {}, client);
+    }
+
+    // The label of that family ("bov" or "zyk"), line and slot, found by its name.
+    ClueLabelRef ClueLabel(const char* family, int line, int slot) const {
+        const ui::LabelSet* labels = family == std::string_view("bov") ? puzzlemain->bov : puzzlemain->zyk;
+        const int entry = labels->find(QString::asprintf("%s%02dx%02d", family, line, slot));
+        EXPECT_GE(entry, 0) << family << line << "x" << slot;
+        return {labels, std::max(entry, 0)};
     }
 
     void ClickMain(QPoint client) { QTest::mouseClick(puzzlemain->windowHandle(), Qt::LeftButton, {}, client); }

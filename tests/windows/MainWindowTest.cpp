@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QSet>
 
 #include "game/BuiltInPictures.h"
 #include "game/Catalogue.h"
@@ -66,16 +67,11 @@ protected:
         return differing;
     }
 
-    ui::Label* ClueLabel(const char* family, int line, int slot) {
-        return puzzlemain->findChild<ui::Label*>(QString::asprintf("%s%02dx%02d", family, line, slot),
-                                                 Qt::FindDirectChildrenOnly);
-    }
-
     // A line's clue numbers as the labels show them, in reading order: from slot 6 in to slot 1.
     std::string ClueLine(const char* family, int line) {
         std::string numbers;
         for (int slot = kClueSlotsShown; slot >= 1; --slot) {
-            const QString text = ClueLabel(family, line, slot)->text();
+            const QString text = ClueLabel(family, line, slot).text();
             if (text.isEmpty()) continue;
             if (!numbers.empty()) numbers += ' ';
             numbers += text.toStdString();
@@ -106,10 +102,9 @@ TEST_F(MainWindow, ControlsStandAtTheirPlacesInStackingOrder) {
         {puzzlemain->vol, {24, 0, 10, 10}, false},
         {puzzlemain->punt, {40, 0, 10, 10}, false},
         {puzzlemain->PaintBox1, {96, 96, 219, 219}, true},
-        {ClueLabel("bov", 1, 1), {96, 81, 10, 12}, true},
-        {ClueLabel("bov", 20, 6), {305, 31, 10, 12}, true},
-        {ClueLabel("zyk", 1, 1), {83, 95, 10, 12}, true},
-        {ClueLabel("zyk", 20, 6), {33, 304, 10, 12}, true},
+        // Each family's labels in one control over their boxes.
+        {puzzlemain->bov, {96, 31, 219, 62}, true},
+        {puzzlemain->zyk, {33, 95, 60, 221}, true},
         {puzzlemain->knopinfo, {172, 320, 68, 18}, true},
         {puzzlemain->knopsettings, {96, 320, 68, 18}, true},
         {puzzlemain->zyk0, {94, 96, 1, 10}, true},
@@ -130,8 +125,25 @@ TEST_F(MainWindow, ControlsStandAtTheirPlacesInStackingOrder) {
     }
     EXPECT_EQ(puzzlemain->size(), QSize(348, 348));
     EXPECT_EQ(puzzlemain->pos(), QPoint(225, 94));
+    const struct {
+        const char* family;
+        int line, slot;
+        QRect box;
+    } labels[] = {
+        {"bov", 1, 1, {96, 81, 10, 12}},
+        {"bov", 20, 6, {305, 31, 10, 12}},
+        {"bov", 7, 3, {162, 61, 10, 12}},
+        {"zyk", 1, 1, {83, 95, 10, 12}},
+        {"zyk", 20, 6, {33, 304, 10, 12}},
+        {"zyk", 7, 3, {63, 161, 10, 12}},
+    };
+    for (const auto& label : labels) EXPECT_EQ(ClueLabel(label.family, label.line, label.slot).geometry(), label.box);
     const QRegularExpression clueName("^(bov|zyk)\\d\\dx\\d\\d$");
-    EXPECT_EQ(puzzlemain->findChildren<ui::Label*>(clueName, Qt::FindDirectChildrenOnly).size(), 240);
+    QSet<QString> names;
+    for (const ui::LabelSet* family : {puzzlemain->bov, puzzlemain->zyk})
+        for (int entry = 0; entry < family->count(); ++entry)
+            if (clueName.match(family->name(entry)).hasMatch()) names.insert(family->name(entry));
+    EXPECT_EQ(names.size(), 240);
 }
 
 TEST_F(MainWindow, FirstPaintSetsUpTheFirstPuzzle) {
@@ -212,9 +224,9 @@ TEST_F(MainWindow, ScreenShowsTilesGridCluesAndGuideBars) {
     for (const char* family : {"bov", "zyk"})
         for (int line = 1; line <= kBoardSide; ++line)
             for (int slot = 1; slot <= kClueSlotsShown; ++slot) {
-                const ui::Label* label = ClueLabel(family, line, slot);
-                const QRect own(label->pos(), QSize(10, 10));
-                if ((PixelsOverBackground(shot, own) > 0) != !label->text().isEmpty()) ++wrongLabels;
+                const ClueLabelRef label = ClueLabel(family, line, slot);
+                const QRect own(label.geometry().topLeft(), QSize(10, 10));
+                if ((PixelsOverBackground(shot, own) > 0) != !label.text().isEmpty()) ++wrongLabels;
             }
     EXPECT_EQ(wrongLabels, 0);
 
@@ -472,17 +484,17 @@ TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
     Paint("Quill parade");
     const QImage shot = Grab(puzzlemain.get());
     int twoDigitClues = 0;
-    for (const Tpuzzlemain::ClueLabels* family : {&puzzlemain->bov, &puzzlemain->zyk})
-        for (const auto& line : *family)
-            for (const ui::Label* label : line) {
-                if (label->text().size() != 2) continue;
-                SCOPED_TRACE(label->objectName().toStdString() + " " + label->text().toStdString());
-                ++twoDigitClues;
-                const QRect box = label->geometry();
-                EXPECT_GT(PixelsOverBackground(shot, box), 0);
-                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.left(), box.top(), 1, box.height())), 0);
-                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
-            }
+    for (const ui::LabelSet* family : {puzzlemain->bov, puzzlemain->zyk})
+        for (int entry = 0; entry < family->count(); ++entry) {
+            const ClueLabelRef label{family, entry};
+            if (label.text().size() != 2) continue;
+            SCOPED_TRACE(label.name().toStdString() + " " + label.text().toStdString());
+            ++twoDigitClues;
+            const QRect box = label.geometry();
+            EXPECT_GT(PixelsOverBackground(shot, box), 0);
+            EXPECT_EQ(PixelsOverBackground(shot, QRect(box.left(), box.top(), 1, box.height())), 0);
+            EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
+        }
     EXPECT_GT(twoDigitClues, 1);
 }
 
@@ -493,17 +505,17 @@ TEST_F(MainWindow, OneAndTwoDigitCluesStartOnTheSameRowOfTheirBoxes) {
     const QImage shot = Grab(puzzlemain.get());
     // The first row with ink of each clue, from its box's top, by the number of digits.
     std::map<qsizetype, std::set<int>> firstInkRows;
-    for (const Tpuzzlemain::ClueLabels* family : {&puzzlemain->bov, &puzzlemain->zyk})
-        for (const auto& line : *family)
-            for (const ui::Label* label : line) {
-                if (label->text().isEmpty()) continue;
-                const QRect box = label->geometry();
-                int row = 0;
-                while (row < box.height() &&
-                       PixelsOverBackground(shot, QRect(box.left(), box.top() + row, box.width(), 1)) == 0)
-                    ++row;
-                firstInkRows[label->text().size()].insert(row);
-            }
+    for (const ui::LabelSet* family : {puzzlemain->bov, puzzlemain->zyk})
+        for (int entry = 0; entry < family->count(); ++entry) {
+            const ClueLabelRef label{family, entry};
+            if (label.text().isEmpty()) continue;
+            const QRect box = label.geometry();
+            int row = 0;
+            while (row < box.height() &&
+                   PixelsOverBackground(shot, QRect(box.left(), box.top() + row, box.width(), 1)) == 0)
+                ++row;
+            firstInkRows[label.text().size()].insert(row);
+        }
     ASSERT_EQ(firstInkRows.size(), 2u) << "one- and two-digit clues both shown";
     EXPECT_EQ(firstInkRows[1].size(), 1u);
     EXPECT_EQ(firstInkRows[2], firstInkRows[1]);

@@ -12,9 +12,7 @@ protected:
     void ShowAndWatch() {
         ShowMain();
         Settle();
-        for (auto* family : {&puzzlemain->bov, &puzzlemain->zyk})
-            for (auto& line : *family)
-                for (ui::Label* label : line) label->installEventFilter(&clueLabels);
+        for (ui::LabelSet* family : {puzzlemain->bov, puzzlemain->zyk}) family->installEventFilter(&clueLabels);
         puzzlemain->PaintBox1->installEventFilter(&board);
     }
 

@@ -43,19 +43,14 @@ protected:
     }
     static char Mark(CellState state) { return state == Full ? '#' : state == Dot ? 'x' : '-'; }
 
-    ui::Label* ClueLabel(const char* family, int line, int slot) {
-        return puzzlemain->findChild<ui::Label*>(QString::asprintf("%s%02dx%02d", family, line, slot),
-                                                 Qt::FindDirectChildrenOnly);
-    }
-
     static int Distance(QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     }
 
     // Pixels of the label's box drawn mostly in the colour given: the text is thin and smoothed, so its ink is
     // judged against the panel just under the box's top edge, where no digit reaches.
-    int InkOf(const QImage& shot, const ui::Label* label, QRgb colour) {
-        const QRect box = label->geometry();
+    int InkOf(const QImage& shot, const ClueLabelRef& label, QRgb colour) {
+        const QRect box = label.geometry();
         const QRgb panel = shot.pixel(box.left() + 1, box.top() + 1);
         int ink = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
@@ -153,8 +148,8 @@ TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsT
     ASSERT_FALSE(settings->CheckBoxclues->isChecked()) << "off at every start";
     FillRow17();
     const QImage plain = Grab(puzzlemain.get());
-    ui::Label* twenty = ClueLabel("zyk", 17, 1);
-    ASSERT_EQ(twenty->text(), QStringLiteral("20"));
+    const ClueLabelRef twenty = ClueLabel("zyk", 17, 1);
+    ASSERT_EQ(twenty.text(), QStringLiteral("20"));
     EXPECT_GT(InkOf(plain, twenty, qRgb(0, 0, 0)), 0) << "unticked, the clue reads as ever";
     EXPECT_FALSE(puzzlemain->rowClueBand->isVisible());
 
