@@ -69,8 +69,6 @@ QFont Label::FontOf(const LabelStyle& style) {
     return font;
 }
 
-void Label::setFace(const QFont& face) { setFont(Zoomed(face)); }
-
 void Label::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;

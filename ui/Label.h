@@ -43,8 +43,6 @@ public:
 
     // The face that a label of this style draws with, at the game's pixel size.
     static QFont FontOf(const LabelStyle& style);
-    // Draws with `face`, given at the game's pixel size, from now on.
-    void setFace(const QFont& face);
     // Fits a fitted width again to the room its window leaves at the window's place now.
     void fitToScreen() { fitWidth(); }
 

@@ -15,7 +15,11 @@ namespace korv::ui::test {
 namespace {
 
 const LabelStyle kStyle{.families = {"Arial"}, .pixelSize = 9, .alignment = Qt::AlignHCenter | Qt::AlignTop, .inkTop = 2};
-const LabelStyle kNarrow{.families = {"Nimbus Sans Narrow"}, .pixelSize = 9, .letterSpacing = -0.5};
+const LabelStyle kNarrow{.families = {"Nimbus Sans Narrow"},
+                         .pixelSize = 9,
+                         .alignment = Qt::AlignHCenter | Qt::AlignTop,
+                         .letterSpacing = -0.5,
+                         .inkTop = 2};
 
 // What each entry shows: its box, text, face (the narrow one or the style's) and look.
 struct Shown {
@@ -41,8 +45,7 @@ struct LabelSetControl : testing::Test {
         std::vector<LabelSet::Entry> entries;
         for (const Shown& shown : kShown) {
             entries.push_back({QStringLiteral("e%1").arg(entries.size()), shown.box});
-            auto* label = new Label(&alone, shown.box, kStyle, shown.text);
-            if (shown.narrow) label->setFace(Label::FontOf(kNarrow));
+            auto* label = new Label(&alone, shown.box, shown.narrow ? kNarrow : kStyle, shown.text);
             label->setLook(shown.colour, shown.struckOut);
         }
         set = new LabelSet(&together, kStyle, std::move(entries));
