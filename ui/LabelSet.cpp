@@ -47,9 +47,7 @@ void LabelSet::setFace(int entry, const QFont& face) {
     if (std::exchange(label.face, index) != index) repaint(label);
 }
 
-void LabelSet::setLook(int entry, std::optional<QColor> colour, bool struckOut) {
-    Shown& label = labels_[Index(entry)];
-    if (colour == label.lookColour && struckOut == label.struckOut) return;
+void LabelSet::changeLook(Shown& label, const std::optional<QColor>& colour, bool struckOut) {
     label.lookColour = colour;
     label.struckOut = struckOut;
     repaint(label);

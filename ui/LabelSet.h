@@ -18,6 +18,15 @@ namespace korv::ui {
 // here the labels are entries of one control that covers their boxes, drawn as a Label draws them. A change
 // of an entry's text, face or look repaints its box alone, and only when it changes what is shown.
 class LabelSet : public QWidget {
+    struct Shown {
+        QString name;
+        QRect box;  // in the control's game pixels
+        QString text;
+        int face = 0;  // into faces_
+        std::optional<QColor> lookColour;
+        bool struckOut = false;
+    };
+
 public:
     struct Entry {
         QString name;  // what the label is known by, e.g. "bov01x01"
@@ -39,22 +48,19 @@ public:
     // Draws the entry with `face`, given at the game's pixel size, from now on.
     void setFace(int entry, const QFont& face);
     // The text's colour (none: the style's, else the palette's window-text colour) and a line through it.
-    void setLook(int entry, std::optional<QColor> colour, bool struckOut);
+    // Inline: a paint of the game in play sets all 240 looks again, nearly always as they are.
+    void setLook(int entry, const std::optional<QColor>& colour, bool struckOut) {
+        Shown& label = labels_[Index(entry)];
+        if (struckOut != label.struckOut || colour != label.lookColour) changeLook(label, colour, struckOut);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Shown {
-        QString name;
-        QRect box;  // in the control's game pixels
-        QString text;
-        int face = 0;  // into faces_
-        std::optional<QColor> lookColour;
-        bool struckOut = false;
-    };
 
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry); }
+    void changeLook(Shown& label, const std::optional<QColor>& colour, bool struckOut);
     void repaint(const Shown& label);
 
     std::vector<Shown> labels_;
