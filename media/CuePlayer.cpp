@@ -81,7 +81,7 @@ bool CuePlayer::open() {
         close();
         return false;
     }
-    cues_.assign(sources_.size(), Cue{});
+    cues_ = std::vector<Cue>(sources_.size());
     int held = -1;
     {
         const std::lock_guard lock(opening_);
@@ -96,14 +96,23 @@ bool CuePlayer::open() {
 // Nothing is read or converted ahead: a cue's file is read at its first start and its samples as it
 // sounds, so a cue never played costs neither time nor memory (not even the pages of its header).
 const CuePlayer::Cue* CuePlayer::prepared(std::size_t source) {
-    const std::lock_guard lock(preparing_);
     Cue& cue = cues_[source];
-    if (std::exchange(cue.read, true)) return cue.playable ? &cue : nullptr;
-    const CueSource& from = sources_[source];
+    // Read once: every later start finds it without the lock.
+    if (!cue.read.load(std::memory_order_acquire)) {
+        const std::lock_guard lock(preparing_);
+        if (!cue.read.load(std::memory_order_relaxed)) {
+            cue.playable = read(cue, sources_[source]);
+            cue.read.store(true, std::memory_order_release);
+        }
+    }
+    return cue.playable ? &cue : nullptr;
+}
+
+bool CuePlayer::read(Cue& cue, const CueSource& from) {
     const WaveCue wave = ReadWave(from.wave);
     if (!wave.ok()) {
         std::fprintf(stderr, "cue %s: %s\n", from.name.c_str(), wave.error.c_str());
-        return nullptr;
+        return false;
     }
     const WaveFormat& f = wave.format;
     cue.samples = wave.samples;
@@ -112,17 +121,13 @@ const CuePlayer::Cue* CuePlayer::prepared(std::size_t source) {
     cue.paddingFrames = PaddingFrames(f);
     cue.feedFrames = FeedFrames(f);
     cue.soundedBytes = SoundedBytes(wave);
-    if (!InDeviceFormat(f)) {
-        const SDL_AudioFormat format = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-        cue.converter = sdl_->NewAudioStream(format, static_cast<Uint8>(f.channels), static_cast<int>(f.sampleRate),
-                                             kDeviceFormat, kDeviceChannels, kDeviceRate);
-        if (cue.converter == nullptr) {
-            std::fprintf(stderr, "cue %s: cannot convert: %s\n", from.name.c_str(), sdl_->GetError());
-            return nullptr;
-        }
-    }
-    cue.playable = true;
-    return &cue;
+    if (InDeviceFormat(f)) return true;
+    const SDL_AudioFormat format = f.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    cue.converter = sdl_->NewAudioStream(format, static_cast<Uint8>(f.channels), static_cast<int>(f.sampleRate),
+                                         kDeviceFormat, kDeviceChannels, kDeviceRate);
+    if (cue.converter != nullptr) return true;
+    std::fprintf(stderr, "cue %s: cannot convert: %s\n", from.name.c_str(), sdl_->GetError());
+    return false;
 }
 
 void CuePlayer::freeCues() {

@@ -48,8 +48,8 @@ public:
 
 private:
     struct Cue {
-        bool read = false;                      // read from its file at its first start
-        bool playable = false;
+        std::atomic<bool> read{false};          // from its file, at its first start
+        bool playable = false;                  // set before read
         std::span<const std::uint8_t> samples;  // the cue's own, inside its file
         SDL_AudioStream* converter = nullptr;   // none when they are in the device's format
         std::size_t frameBytes = 0;
@@ -61,6 +61,7 @@ private:
 
     int findSource(std::string_view name) const;  // -1 for none
     const Cue* prepared(std::size_t source);
+    bool read(Cue& cue, const CueSource& from);  // false when it cannot sound
     void freeCues();
     void start(std::string_view name);
     void holdUntilOpen(std::string_view name);
