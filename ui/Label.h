@@ -4,11 +4,12 @@
 #include <optional>
 
 #include <QColor>
-#include <QPainter>
 #include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class QPainter;
 
 namespace korv::ui {
 

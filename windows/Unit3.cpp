@@ -33,10 +33,10 @@ bool savedClueHelpOn = false;
 const ui::LabelStyle kCaptionStyle{
     .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
 
-// The switches' look: a box on black, as the artwork behind them is dark; the box grows with the zoom.
 // The chooser's caption, before it is widened to its text.
 constexpr QRect kCaptionBox(208, 24, 34, 13);
 
+// The switches' look: a box on black, as the artwork behind them is dark; the box grows with the zoom.
 QCheckBox* SwitchBox(QWidget* window, QRect box, QStyle* style) {
     auto* check = new QCheckBox(window);
     check->setStyle(style);
