@@ -1,4 +1,5 @@
-// The embedded table holds exactly the game's assets, in name order, and finds each by its exact name.
+// The embedded table holds exactly the game's assets, in name order, finds each by its exact name, and lays
+// their bytes out in the build's order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +12,8 @@
 namespace korv {
 namespace {
 
-// The build's list of the assets (media/assets/CMakeLists.txt), separated by spaces.
-const std::vector<std::string> kExpectedNames = [] {
+// The build's list of the assets (media/assets/CMakeLists.txt), separated by spaces, in file order.
+const std::vector<std::string> kListedNames = [] {
     std::vector<std::string> names;
     std::istringstream list(PUZZLE_ASSET_NAMES);
     for (std::string name; list >> name;) names.push_back(name);
@@ -25,12 +26,25 @@ TEST(AssetCatalogue, HoldsExactlyTheGameAssetsInNameOrder) {
         names.emplace_back(asset.name);
         EXPECT_FALSE(asset.bytes.empty()) << asset.name;
     }
-    EXPECT_EQ(names, kExpectedNames);
-    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    std::vector<std::string> expected = kListedNames;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+// What a start reads is listed first so that it shares no pages with what it does not read; that only
+// holds if each asset's bytes begin where the one listed before it ends.
+TEST(AssetCatalogue, LaysTheBytesOutInTheListedOrderWithoutGaps) {
+    ASSERT_FALSE(kListedNames.empty());
+    const std::uint8_t* next = FindAsset(kListedNames.front()).data();
+    for (const std::string& name : kListedNames) {
+        const std::span<const std::uint8_t> bytes = FindAsset(name);
+        EXPECT_EQ(bytes.data(), next) << name;
+        next = bytes.data() + bytes.size();
+    }
 }
 
 TEST(AssetCatalogue, FindsEveryAssetByName) {
-    for (const std::string& name : kExpectedNames) {
+    for (const std::string& name : kListedNames) {
         const std::span<const std::uint8_t> bytes = FindAsset(name);
         ASSERT_FALSE(bytes.empty()) << name;
         const auto listed = std::find_if(AllAssets().begin(), AllAssets().end(),
