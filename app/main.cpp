@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
     int caughtSignal = 0;
     bool audioReleased = true;
     {
+        // The font warm-up thread's allocations live as long as the program; in an arena of their own
+        // they would keep about 300 KiB more pages resident than among the main thread's.
+        mallopt(M_ARENA_MAX, 1);
         korv::ui::FontWarmUp fontWarmUp;
         // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
