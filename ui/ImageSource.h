@@ -1,4 +1,4 @@
-// A picture handed over undecoded: called the first time its pixels are needed.
+// A picture handed over undecoded: called once, the first time its pixels are needed.
 #pragma once
 
 #include <functional>
@@ -7,7 +7,7 @@
 
 namespace korv::ui {
 
-// The returned image must outlive the control that holds the source.
-using ImageSource = std::function<const korv::RgbImage&()>;
+// The control keeps the pixels in its own format and drops the decoded image.
+using ImageSource = std::function<korv::RgbImage()>;
 
 }  // namespace korv::ui

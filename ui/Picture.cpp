@@ -20,11 +20,6 @@ Picture::Picture(QWidget* parent, QRect box, ImageSource source)
     Place(this, box);
 }
 
-const korv::RgbImage& Picture::image() {
-    load();
-    return *decoded_;
-}
-
 bool Picture::event(QEvent* event) {
     // A fitted control must have its size before it is first drawn, as its window's size follows it.
     if (fitted_ && event->type() == QEvent::Show) load();
@@ -40,13 +35,14 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 void Picture::load() {
-    if (decoded_) return;
-    decoded_ = &source_();
-    if (fitted_) resize(Zoomed(QSize(decoded_->width, decoded_->height)));
+    if (loaded_) return;
+    loaded_ = true;
+    const korv::RgbImage decoded = source_();
+    source_ = nullptr;
+    if (fitted_) resize(Zoomed(QSize(decoded.width, decoded.height)));
     // Converted here, so that the 400 tile copies of a board paint find their source ready without a check.
-    if (!decoded_->empty()) {
-        const QImage view(decoded_->rgb.data(), decoded_->width, decoded_->height, decoded_->width * 3,
-                          QImage::Format_RGB888);
+    if (!decoded.empty()) {
+        const QImage view(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3, QImage::Format_RGB888);
         pixels_ = view.convertToFormat(QImage::Format_RGB32);
     }
 }

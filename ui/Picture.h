@@ -19,12 +19,10 @@ public:
     // Fixed box: whatever of the picture lies outside it is cut off.
     Picture(QWidget* parent, QRect box, ImageSource source);
 
-    // The decoded pixels, also for a hidden control; decodes on first use.
-    const korv::RgbImage& image();
-    // The same pixels as opaque 32-bit RGB, what the control draws and a paint box copies; converted with
-    // the decoding.
+    // The picture as opaque 32-bit RGB, what the control draws and a paint box copies; also for a hidden
+    // control. Decoded on first use, and only the converted pixels are kept.
     const QImage& pixels() {
-        if (!decoded_) load();
+        if (!loaded_) load();
         return pixels_;
     }
 
@@ -37,7 +35,7 @@ private:
 
     ImageSource source_;
     bool fitted_;
-    const korv::RgbImage* decoded_ = nullptr;
+    bool loaded_ = false;
     QImage pixels_;
 };
 

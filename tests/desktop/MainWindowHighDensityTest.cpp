@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 
 #include "game/BoardGeometry.h"
-#include "media/PictureCache.h"
+#include "media/AssetPicture.h"
 #include "ui/Zoom.h"
 #include "tests/windows/GameWindows.h"
 
@@ -56,7 +56,7 @@ TEST_F(MainWindowHighDensity, APressedCellShowsItsTileInExactBlocks) {
             Press(c.button, CellCentre(c.column, c.row) * zoom);
             const QImage shot = Grab(puzzlemain.get());
             ASSERT_EQ(shot.size(), QSize(348, 348) * block);
-            const RgbImage& tile = CachedPicture(c.tile);
+            const RgbImage tile = AssetPicture(c.tile);
             const QPoint origin = QPoint(TileStart(c.column), TileStart(c.row)) * block;
             int wrong = 0;
             for (int y = 0; y < 10 * block; ++y)

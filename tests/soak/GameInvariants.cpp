@@ -312,13 +312,10 @@ std::vector<std::string> GameInvariants::CheckSurface() {
     for (int column = 0; column < kBoardSide; ++column)
         for (int row = 0; row < kBoardSide; ++row) {
             const CellState state = Game().board[std::size_t(CellIndex(column, row))];
-            const RgbImage& tile = (state == Full ? main_.vol : state == Dot ? main_.punt : main_.leeg)->image();
+            const QImage& tile = (state == Full ? main_.vol : state == Dot ? main_.punt : main_.leeg)->pixels();
             int wrong = 0;
             for (int y = 0; y < 10; ++y)
-                for (int x = 0; x < 10; ++x) {
-                    const std::uint8_t* p = tile.pixel(x, y);
-                    wrong += surface.pixel(11 * column + x, 11 * row + y) != qRgb(p[0], p[1], p[2]);
-                }
+                for (int x = 0; x < 10; ++x) wrong += surface.pixel(11 * column + x, 11 * row + y) != tile.pixel(x, y);
             if (wrong > 0)
                 broken.push_back("cell " + std::to_string(column) + "," + std::to_string(row) + " drawn wrong");
         }

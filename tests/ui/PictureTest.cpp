@@ -70,8 +70,9 @@ TEST(Picture, HiddenDrawsNothingButServesItsPixelsDecodedOnce) {
     EXPECT_EQ(shot.pixel(17, 9), kBackground);
     EXPECT_EQ(decodes, 0);
 
-    EXPECT_EQ(&tile.image(), &image);
-    EXPECT_EQ(&tile.image(), &image);
+    EXPECT_EQ(tile.pixels().pixel(9, 9), pixelOf(image, 9, 9));
+    EXPECT_EQ(&tile.pixels(), &tile.pixels());
+    EXPECT_EQ(decodes, 1);
     tile.show();
     EXPECT_EQ(window.grabbed().pixel(17, 9), pixelOf(image, 9, 9));
     EXPECT_EQ(decodes, 1);

@@ -23,17 +23,17 @@ using Cues = std::vector<std::string>;
 
 class MainWindow : public GameWindows {
 protected:
-    const RgbImage& TileOf(CellState state) {
-        return (state == Full ? puzzlemain->vol : state == Dot ? puzzlemain->punt : puzzlemain->leeg)->image();
+    const QImage& TileOf(CellState state) {
+        return (state == Full ? puzzlemain->vol : state == Dot ? puzzlemain->punt : puzzlemain->leeg)->pixels();
     }
 
     // Pixels of the board cell that differ from the tile of its state; `shot` in client pixels.
     int WrongTilePixels(const QImage& shot, int column, int row, CellState state) {
-        const RgbImage& tile = TileOf(state);
+        const QImage& tile = TileOf(state);
         int wrong = 0;
         for (int y = 0; y < kTileSide; ++y)
             for (int x = 0; x < kTileSide; ++x)
-                if (shot.pixel(TileStart(column) + x, TileStart(row) + y) != PixelOf(tile, x, y)) ++wrong;
+                if (shot.pixel(TileStart(column) + x, TileStart(row) + y) != tile.pixel(x, y)) ++wrong;
         return wrong;
     }
 
@@ -59,11 +59,11 @@ protected:
 
     // Pixels of the box that differ from the background picture.
     int PixelsOverBackground(const QImage& shot, QRect box) {
-        const RgbImage& background = puzzlemain->achtergrond->image();
+        const QImage& background = puzzlemain->achtergrond->pixels();
         int differing = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
-                if (shot.pixel(x, y) != PixelOf(background, x, y)) ++differing;
+                if (shot.pixel(x, y) != background.pixel(x, y)) ++differing;
         return differing;
     }
 
@@ -90,7 +90,7 @@ bool IsRed(QRgb pixel) { return qRed(pixel) > 150 && qGreen(pixel) < 80 && qBlue
 TEST_F(MainWindow, ControlsStandAtTheirPlacesInStackingOrder) {
     ShowMain();
     // Hidden tiles take their size when first copied from.
-    for (ui::Picture* tile : {puzzlemain->leeg, puzzlemain->vol, puzzlemain->punt}) tile->image();
+    for (ui::Picture* tile : {puzzlemain->leeg, puzzlemain->vol, puzzlemain->punt}) tile->pixels();
     struct Place {
         QWidget* control;
         QRect box;
@@ -453,12 +453,12 @@ TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinks
     // The strip beyond the artwork carries its right edge on, row by row, above and below the white title: each
     // colour of a strip pixel is one that the edge has within three rows of it.
     const QImage shot = Grab(puzzlemain.get());
-    const RgbImage& background = puzzlemain->achtergrond->image();
+    const QImage& background = puzzlemain->achtergrond->pixels();
     const QRect title = puzzlemain->Label15->geometry();
     const auto near = [&](int y, int (*channel)(QRgb), QRgb strip) {
         int low = 255, high = 0;
         for (int d = -3; d <= 3; ++d) {
-            const int value = channel(PixelOf(background, 347, std::clamp(y + d, 0, 347)));
+            const int value = channel(background.pixel(347, std::clamp(y + d, 0, 347)));
             low = std::min(low, value);
             high = std::max(high, value);
         }

@@ -83,9 +83,9 @@ TEST_F(Strokes, ALeftDragFillsAlongItsRowWithACueEachAndOneUndoTakesItBack) {
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Row(3, 0, 11), "--########--");
     const QImage shot = Grab(puzzlemain.get());
-    const RgbImage& full = puzzlemain->vol->image();
+    const QImage& full = puzzlemain->vol->pixels();
     for (int column = 2; column <= 9; ++column)
-        EXPECT_EQ(shot.pixel(TileStart(column) + 4, TileStart(3) + 4), PixelOf(full, 4, 4)) << "column " << column;
+        EXPECT_EQ(shot.pixel(TileStart(column) + 4, TileStart(3) + 4), full.pixel(4, 4)) << "column " << column;
 }
 
 TEST_F(Strokes, ARightDragDotsDownItsColumnToTheEdgeFromBelowTheBoard) {

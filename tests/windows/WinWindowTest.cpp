@@ -42,8 +42,8 @@ TEST_F(WinWindow, StartsHiddenWithFrameOneOverTheBackground) {
         const int widths[] = {106, 107, 107, 106, 106};
         for (int n = 1; n <= 5; ++n) {
             ui::Picture* frame = Frames()[std::size_t(n - 1)];
-            EXPECT_EQ(frame->image().width, widths[n - 1]);
-            EXPECT_EQ(frame->image().height, 142);
+            EXPECT_EQ(frame->pixels().width(), widths[n - 1]);
+            EXPECT_EQ(frame->pixels().height(), 142);
             EXPECT_EQ(frame->pos(), QPoint(0, 0));
         }
         winst2->close();

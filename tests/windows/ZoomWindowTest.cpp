@@ -107,7 +107,7 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsSizeAndEveryPictureExactBl
     Press(Qt::RightButton, CellCentre(5, 4));
     // The animation's frames take their sizes when first shown; all at once here, so that the ticks do not matter.
     for (ui::Picture* frame : {winst2->Image1, winst2->Image2, winst2->Image3, winst2->Image4, winst2->Image5})
-        frame->image();
+        frame->pixels();
     const WindowLayout main = LayoutOf(puzzlemain.get());
     const QImage board = Shot(puzzlemain->PaintBox1);
     const QImage button = Shot(puzzlemain->knopinfo);

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "media/PictureCache.h"
+#include "media/AssetPicture.h"
 #include "tests/windows/info/InfoWindowFixture.h"
 
 namespace korv::test {
@@ -39,9 +39,9 @@ std::vector<int> Runs(const std::string& line) {
 using InfoExample = InfoWindowTest;
 
 TEST_F(InfoExample, CellsAreCopiesOfTheTilesWithTheBackgroundInTheGaps) {
-    const RgbImage& background = CachedPicture("info/bg.jpg");
-    const RgbImage& empty = CachedPicture("tiles/leeg.bmp");
-    const RgbImage& full = CachedPicture("tiles/vol.bmp");
+    const RgbImage background = AssetPicture("info/bg.jpg");
+    const RgbImage empty = AssetPicture("tiles/leeg.bmp");
+    const RgbImage full = AssetPicture("tiles/vol.bmp");
     ASSERT_FALSE(background.empty() || empty.empty() || full.empty());
     // The test is blind where the two tiles agree.
     ASSERT_NE(PixelOf(empty, 5, 5), PixelOf(full, 5, 5));

@@ -1,5 +1,5 @@
-// CachedPicture() over the embedded assets: every picture at its size, decoded once, failures kept.
-#include "media/PictureCache.h"
+// AssetPicture() over the embedded assets: every picture at its size and the right way up; a missing one named.
+#include "media/AssetPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ std::uint32_t Rgb(const RgbImage& image, int x, int y) {
 
 TEST(EmbeddedPictures, EveryPictureDecodesToItsListedSize) {
     for (const auto& [name, size] : kPictureSizes) {
-        const RgbImage& image = CachedPicture(name);
+        const RgbImage image = AssetPicture(name);
         EXPECT_EQ((Size{image.width, image.height}), size) << name;
         EXPECT_EQ(image.rgb.size(), static_cast<std::size_t>(size.width) * size.height * 3) << name;
     }
@@ -46,33 +46,28 @@ TEST(EmbeddedPictures, EveryPictureDecodesToItsListedSize) {
 }
 
 TEST(EmbeddedPictures, TilesComeOutTheRightWayUpInRgbOrder) {
-    const RgbImage& dot = CachedPicture("tiles/punt.bmp");
+    const RgbImage dot = AssetPicture("tiles/punt.bmp");
     ASSERT_FALSE(dot.empty());
     EXPECT_EQ(Rgb(dot, 4, 4), 0x9F9F9Fu);
     EXPECT_EQ(Rgb(dot, 5, 4), 0x262626u);
     EXPECT_EQ(Rgb(dot, 4, 5), 0x606060u);
     EXPECT_EQ(Rgb(dot, 5, 5), 0x000000u);
-    const RgbImage& full = CachedPicture("tiles/vol.bmp");
+    const RgbImage full = AssetPicture("tiles/vol.bmp");
     ASSERT_FALSE(full.empty());
     EXPECT_EQ(Rgb(full, 0, 0), 0x52437Au);
     EXPECT_EQ(Rgb(full, 0, 9), 0x221C33u);
     EXPECT_EQ(Rgb(full, 9, 9), 0x000000u);
 }
 
-TEST(EmbeddedPictures, DecodedOnceAndKept) {
-    const RgbImage& first = CachedPicture("main/zyk0.jpg");
-    EXPECT_EQ(&CachedPicture("main/zyk0.jpg"), &first);
-}
-
-TEST(EmbeddedPictures, MissingAssetLogsOneLineOnceAndStaysEmpty) {
-    testing::internal::CaptureStderr();
-    const RgbImage& first = CachedPicture("main/nosuch.jpg");
-    const RgbImage& again = CachedPicture("main/nosuch.jpg");
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(first.empty());
-    EXPECT_EQ(&again, &first);
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_NE(log.find("main/nosuch.jpg"), std::string::npos) << log;
+TEST(EmbeddedPictures, MissingOrUndecodableAssetLogsOneLineNamingItAndIsEmpty) {
+    for (const char* name : {"main/nosuch.jpg", "sounds/snd01.wav"}) {
+        testing::internal::CaptureStderr();
+        const RgbImage image = AssetPicture(name);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(image.empty()) << name;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find(name), std::string::npos) << log;
+    }
 }
 
 }  // namespace

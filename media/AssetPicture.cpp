@@ -1,9 +1,8 @@
-// Picture cache: each embedded picture is decoded on first use and kept, failures included.
-#include "media/PictureCache.h"
+// Asset pictures: the embedded bytes of a JPEG or BMP asset, decoded.
+#include "media/AssetPicture.h"
 
 #include <cstdio>
-#include <map>
-#include <string>
+#include <utility>
 
 #include "media/Assets.h"
 #include "media/BmpDecoder.h"
@@ -22,16 +21,12 @@ DecodedPicture Decode(std::string_view assetName) {
 
 }  // namespace
 
-const RgbImage& CachedPicture(std::string_view assetName) {
-    // Only the window thread asks for pictures, so the cache needs no lock.
-    static std::map<std::string, RgbImage, std::less<>> decoded;
-    if (const auto kept = decoded.find(assetName); kept != decoded.end()) return kept->second;
-
+RgbImage AssetPicture(std::string_view assetName) {
     DecodedPicture picture = Decode(assetName);
     if (!picture.ok())
         std::fprintf(stderr, "picture %.*s: %s\n", static_cast<int>(assetName.size()), assetName.data(),
                      picture.error.c_str());
-    return decoded.emplace(std::string(assetName), std::move(picture.image)).first->second;
+    return std::move(picture.image);
 }
 
 }  // namespace korv
