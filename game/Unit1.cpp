@@ -266,15 +266,15 @@ Tpuzzlemain::Tpuzzlemain() {
 
 void Tpuzzlemain::FormPaint() {
     GameState& game = Game();
-    const QString chooserText = settings->ComboBox1->currentText();
+    const QString chooserText = settings->chosenTitle();
     std::string& chooser = ChooserBytes();
     ReadUtf8(chooserText, chooser);
 
     const bool newGame = StartsNewGame(game, chooser);
     // The chooser's text is the title in play from here on, and shown as it is, without a round trip through bytes.
     Label15->setText(chooserText);
-    game.soundOn = settings->CheckBoxsnd->isChecked();
-    game.clueHelpOn = settings->CheckBoxclues->isChecked();
+    game.soundOn = settings->soundOn();
+    game.clueHelpOn = settings->clueHelpOn();
 
     if (newGame) {
         NewGame();
@@ -475,8 +475,8 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (key == Qt::Key_C) {
-        settings->CheckBoxclues->toggle();
-        Game().clueHelpOn = settings->CheckBoxclues->isChecked();
+        settings->setClueHelpOn(!settings->clueHelpOn());
+        Game().clueHelpOn = settings->clueHelpOn();
         ShowClueHelp();
         ui::TellHeadersChanged(PaintBox1);
         return true;

@@ -71,30 +71,10 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     // Widened to its text at the first show: measuring loads the face, which a hidden window does not need yet.
     ui::Place(Label1, kCaptionBox);
 
-    ComboBox1 = new ui::Chooser(this);
-    ui::Place(ComboBox1, QRect(208, 40, 145, 21));
-    for (std::string_view title : kPuzzleTitles) ComboBox1->addItem(FromBytes(title));
-    ComboBox1->addItem(FromBytes(kGeneratedPictureItem));
-    // The first title is the first item, the chooser's text until the edit field is made.
-    ComboBox1->setCurrentIndex(0);
-    // activated comes from the player's choices only, after the item's text has been put in the field.
-    connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
-
-    auto* switchStyle = new ui::ZoomedStyle(this);
-    CheckBoxsnd = SwitchBox(this, QRect(208, 76, 15, 17), switchStyle);
-    CheckBoxsnd->setChecked(true);
-    // toggled fires only on a real change, by the player or by Cancel's restore.
-    connect(CheckBoxsnd, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });
-    setTabOrder(ComboBox1, CheckBoxsnd);
-
     Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
-    CheckBoxsnd->setAccessibleName(Label2->text());
-
-    // A row below the sound switch, in its style.
-    CheckBoxclues = SwitchBox(this, QRect(208, 100, 15, 17), switchStyle);
-    setTabOrder(CheckBoxsnd, CheckBoxclues);
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
-    CheckBoxclues->setAccessibleName(Label3->text());
+    // The first title is the chooser's text from the start.
+    title_ = FromBytes(kPuzzleTitles.front());
 
     knop_cancel = ui::PictureButton(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"),
         QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"),
@@ -103,10 +83,81 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
         QStringLiteral("OK"), QStringLiteral("Closes the settings and keeps them"),
         [this] { knop_okClick(); });
 
-    Label1->setBuddy(ComboBox1);
-    ui::ReadAsWindow(this, ui::WindowRole::Dialog, {ComboBox1, CheckBoxsnd, CheckBoxclues, knop_cancel, knop_ok});
+    ui::ReadAsWindow(this, ui::WindowRole::Dialog, {knop_cancel, knop_ok});
 
     modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
+}
+
+void Tsettings::makeControls() {
+    if (chooser_ != nullptr) return;
+    chooser_ = new ui::Chooser(this);
+    ui::Place(chooser_, QRect(208, 40, 145, 21));
+    for (std::string_view title : kPuzzleTitles) chooser_->addItem(FromBytes(title));
+    chooser_->addItem(FromBytes(kGeneratedPictureItem));
+    chooser_->setCurrentIndex(0);
+    if (title_ != chooser_->currentText()) chooser_->setEditText(title_);
+    // activated comes from the player's choices only, after the item's text has been put in the field.
+    connect(chooser_, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
+
+    auto* switchStyle = new ui::ZoomedStyle(this);
+    sound_ = SwitchBox(this, QRect(208, 76, 15, 17), switchStyle);
+    sound_->setChecked(soundOn_);
+    // toggled fires only on a real change, by the player or by Cancel's restore.
+    connect(sound_, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });
+    sound_->setAccessibleName(Label2->text());
+    // A row below the sound switch, in its style.
+    clueHelp_ = SwitchBox(this, QRect(208, 100, 15, 17), switchStyle);
+    clueHelp_->setChecked(clueHelpOn_);
+    clueHelp_->setAccessibleName(Label3->text());
+
+    // In the window's order: each control under the caption beside it, the chooser first in the tab order.
+    chooser_->stackUnder(Label2);
+    sound_->stackUnder(Label2);
+    clueHelp_->stackUnder(Label3);
+    setTabOrder(chooser_, sound_);
+    setTabOrder(sound_, clueHelp_);
+    Label1->setBuddy(chooser_);
+    ui::ReadAsWindow(this, ui::WindowRole::Dialog, {chooser_, sound_, clueHelp_, knop_cancel, knop_ok});
+}
+
+ui::Chooser* Tsettings::ComboBox1() {
+    makeControls();
+    return chooser_;
+}
+
+QCheckBox* Tsettings::CheckBoxsnd() {
+    makeControls();
+    return sound_;
+}
+
+QCheckBox* Tsettings::CheckBoxclues() {
+    makeControls();
+    return clueHelp_;
+}
+
+QString Tsettings::chosenTitle() const { return chooser_ != nullptr ? chooser_->currentText() : title_; }
+
+bool Tsettings::soundOn() const { return sound_ != nullptr ? sound_->isChecked() : soundOn_; }
+
+bool Tsettings::clueHelpOn() const { return clueHelp_ != nullptr ? clueHelp_->isChecked() : clueHelpOn_; }
+
+void Tsettings::setClueHelpOn(bool on) {
+    if (clueHelp_ != nullptr)
+        clueHelp_->setChecked(on);
+    else
+        clueHelpOn_ = on;
+}
+
+void Tsettings::setChosenTitle(const QString& title) {
+    if (chooser_ != nullptr)
+        chooser_->setEditText(title);
+    else
+        title_ = title;
+}
+
+void Tsettings::setVisible(bool visible) {
+    if (visible) makeControls();
+    QWidget::setVisible(visible);
 }
 
 void Tsettings::FormShow() {
@@ -123,26 +174,26 @@ void Tsettings::FitCaption() {
 }
 
 void Tsettings::FormActivate() {
-    savedTitle = ComboBox1->currentText();
-    savedSoundOn = CheckBoxsnd->isChecked();
-    savedClueHelpOn = CheckBoxclues->isChecked();
+    savedTitle = chosenTitle();
+    savedSoundOn = soundOn();
+    savedClueHelpOn = clueHelpOn();
 }
 
 void Tsettings::knop_okClick() {
-    if (CheckBoxsnd->isChecked()) PlayCue(kClickCue);
+    if (soundOn()) PlayCue(kClickCue);
     close();
 }
 
 void Tsettings::knop_cancelClick() {
-    if (CheckBoxsnd->isChecked()) PlayCue(kClickCue);
-    ComboBox1->setEditText(savedTitle);
-    CheckBoxsnd->setChecked(savedSoundOn);
-    CheckBoxclues->setChecked(savedClueHelpOn);
+    if (soundOn()) PlayCue(kClickCue);
+    setChosenTitle(savedTitle);
+    CheckBoxsnd()->setChecked(savedSoundOn);
+    setClueHelpOn(savedClueHelpOn);
     close();
 }
 
 void Tsettings::CheckBoxsndClick() {
-    if (CheckBoxsnd->isChecked()) PlayCue(kSoundOnCue);
+    if (soundOn()) PlayCue(kSoundOnCue);
 }
 
 void Tsettings::ComboBox1Select(int index) {
@@ -152,13 +203,13 @@ void Tsettings::ComboBox1Select(int index) {
 // The number comes from the system's entropy, so that no run of the game repeats the order of another
 // (nothing is saved between runs to continue a sequence from); a number can still be passed on by its title.
 void Tsettings::ChooseGeneratedPicture() {
-    const QString previous = ComboBox1->currentText();
+    const QString previous = chosenTitle();
     QString title;
     do {
         const int number = QRandomGenerator::global()->bounded(kFirstPictureNumber, kLastPictureNumber + 1);
         title = FromBytes(kGeneratedTitlePrefix) + QString::number(number);
     } while (title == previous);
-    ComboBox1->setEditText(title);
+    setChosenTitle(title);
 }
 
 void Tsettings::ShowModal() { modalShow_->exec(); }

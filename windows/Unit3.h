@@ -1,4 +1,4 @@
-// Settings window: the puzzle chooser, the sound switch and the clue help switch, which are themselves the settings store.
+// Settings window: the puzzle chooser, the sound switch and the clue help switch, which are the settings store once made.
 #pragma once
 
 #include <string_view>
@@ -25,12 +25,14 @@ public:
     ui::Picture* bg;
     // The toolkit's own label, whose buddy the chooser is: a screen reader reads the chooser by it.
     QLabel* Label1;
-    ui::Chooser* ComboBox1;
-    QCheckBox* CheckBoxsnd;
     ui::Label* Label2;
-    // Clue help: crossed-off and contradicted clue numbers in the main window. Off at every start.
-    QCheckBox* CheckBoxclues;
     ui::Label* Label3;
+    // The chooser and the two switches cost a window that may never open memory at start-up, so they are
+    // made at its first show or when first asked for; until then the window keeps what they would show.
+    ui::Chooser* ComboBox1();
+    QCheckBox* CheckBoxsnd();
+    // Clue help: crossed-off and contradicted clue numbers in the main window. Off at every start.
+    QCheckBox* CheckBoxclues();
     ui::Picture* knop_cancel;
     ui::Picture* knop_ok;
 
@@ -47,6 +49,13 @@ public:
     // Returns when the window closes.
     void ShowModal();
 
+    // What the chooser and the switches show, read without making them: the main window asks at every paint.
+    QString chosenTitle() const;
+    bool soundOn() const;
+    bool clueHelpOn() const;
+    void setClueHelpOn(bool on);
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Escape is Cancel and Enter is OK.
@@ -54,9 +63,17 @@ protected:
 
 private:
     void FitCaption();
+    void makeControls();
+    void setChosenTitle(const QString& title);
 
     ui::ModalShow* modalShow_;
     bool captionFitted_ = false;
+    ui::Chooser* chooser_ = nullptr;
+    QCheckBox* sound_ = nullptr;
+    QCheckBox* clueHelp_ = nullptr;
+    QString title_;
+    bool soundOn_ = true;
+    bool clueHelpOn_ = false;
 };
 
 // The program's settings window, read by the main window at every paint.

@@ -79,7 +79,7 @@ void MarkDiagonals(BenchWindows& windows) {
 
 // Ticked or unticked in the settings window's box, which the paint cycle reads, as after the player's OK.
 void SetClueHelp(BenchWindows& windows, bool on) {
-    windows.settings.CheckBoxclues->setChecked(on);
+    windows.settings.CheckBoxclues()->setChecked(on);
     windows.puzzlemain.FormPaint();
     FinishRepaints();
 }
@@ -153,7 +153,7 @@ BENCHMARK(BM_CopyOneTileWithMemcpy)->UseManualTime()->Iterations(20000)->Unit(be
 // before, so the board never fills.
 void BM_PressHandler(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    windows.settings.CheckBoxsnd->setChecked(false);
+    windows.settings.CheckBoxsnd()->setChecked(false);
     windows.puzzlemain.FormPaint();
     FinishRepaints();
     if (Game().soundOn) {
@@ -162,7 +162,7 @@ void BM_PressHandler(benchmark::State& state) {
     }
     const ui::MouseButton button = state.range(0) == 0 ? ui::MouseButton::Left : ui::MouseButton::Right;
     TimeEach(state, [&] { windows.puzzlemain.PaintBox1MouseDown(button, CellCentre(7, 9)); });
-    windows.settings.CheckBoxsnd->setChecked(true);
+    windows.settings.CheckBoxsnd()->setChecked(true);
 }
 BENCHMARK(BM_PressHandler)
     ->Arg(0)
@@ -174,7 +174,7 @@ BENCHMARK(BM_PressHandler)
 
 // Sound off, as for the press; false when it stays on.
 bool SoundOff(benchmark::State& state, BenchWindows& windows) {
-    windows.settings.CheckBoxsnd->setChecked(false);
+    windows.settings.CheckBoxsnd()->setChecked(false);
     windows.puzzlemain.FormPaint();
     FinishRepaints();
     if (Game().soundOn) state.SkipWithError("sound is still on");
@@ -191,7 +191,7 @@ void TimeKeys(benchmark::State& state, BenchWindows& windows) {
         windows.puzzlemain.FormKeyDown(arrows ? (right ? Qt::Key_Right : Qt::Key_Left) : Qt::Key_Space, Qt::NoModifier);
         right = !right;
     });
-    windows.settings.CheckBoxsnd->setChecked(true);
+    windows.settings.CheckBoxsnd()->setChecked(true);
 }
 
 void BM_KeyHandler(benchmark::State& state) {
@@ -253,7 +253,7 @@ void BM_UndoRedo(benchmark::State& state) {
         FinishRepaints();
         if (!redo) again();
     }
-    windows.settings.CheckBoxsnd->setChecked(true);
+    windows.settings.CheckBoxsnd()->setChecked(true);
 }
 BENCHMARK(BM_UndoRedo)
     ->Arg(0)
@@ -272,7 +272,7 @@ void BM_PressClueHelp(benchmark::State& state) {
     TimeEach(state, [&] { PressAt(windows, ui::MouseButton::Left, 7, 9); });
     windows.puzzlemain.PaintBox1MouseUp();
     SetClueHelp(windows, false);
-    windows.settings.CheckBoxsnd->setChecked(true);
+    windows.settings.CheckBoxsnd()->setChecked(true);
 }
 BENCHMARK(BM_PressClueHelp)
     ->Arg(0)
@@ -319,7 +319,7 @@ void BM_StrokeHandlers(benchmark::State& state) {
         FinishRepaints();
     }
     SetClueHelp(windows, false);
-    windows.settings.CheckBoxsnd->setChecked(true);
+    windows.settings.CheckBoxsnd()->setChecked(true);
 }
 BENCHMARK(BM_StrokeHandlers)
     ->Arg(0)

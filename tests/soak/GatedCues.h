@@ -18,7 +18,7 @@ public:
     void play(std::string_view cueName) override {
         ++played;
         const bool soundOn = Game().soundOn;
-        const bool boxTicked = settings->CheckBoxsnd->isChecked();
+        const bool boxTicked = settings->CheckBoxsnd()->isChecked();
         bool open = false;
         if (cueName == "snd01")
             open = soundOn || boxTicked;

@@ -25,7 +25,7 @@ protected:
 
     // Chosen in the settings window and taken up by the next paint, which also draws the label.
     std::chrono::milliseconds PaintWith(const QString& title) {
-        settings->ComboBox1->setEditText(title);
+        settings->ComboBox1()->setEditText(title);
         const Clock::time_point start = Clock::now();
         puzzlemain->FormPaint();
         puzzlemain->Label15->grab();

@@ -410,7 +410,7 @@ std::string SoakPlayer::pasteText(const QString& text) {
 bool SoakPlayer::replacesChooserText() {
     // Most often, as a player does who types a title; always over a huge one, which makes Qt's edit
     // field slow at every key.
-    return chance(60) || settings_.ComboBox1->currentText().size() > 4096;
+    return chance(60) || settings_.ComboBox1()->currentText().size() > 4096;
 }
 
 std::string SoakPlayer::editKey() {

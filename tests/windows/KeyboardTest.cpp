@@ -209,7 +209,7 @@ TEST_F(Keyboard, UndoAndRedoRestoreCellsCountersAndTilesWithTheCuesOfThePresses)
     EXPECT_EQ(puzzlemain->PaintBox1->surface(), dottedSurface);
 
     // A new game empties the history.
-    settings->ComboBox1->setEditText(QStringLiteral("Quill parade"));
+    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
     puzzlemain->FormPaint();
     cues.asked.clear();
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -261,18 +261,18 @@ TEST_F(Keyboard, EscapeIsCancelAndEnterIsOkInTheSettingsWindow) {
         ShowMain();
         cues.asked.clear();
         WhenShown(settings, [&] {
-            settings->ComboBox1->setCurrentIndex(1);
+            settings->ComboBox1()->setCurrentIndex(1);
             QTest::mouseClick(settings->windowHandle(), Qt::LeftButton, {}, {215, 84});  // untick
             // The key goes through the chooser's edit field, which must hand it on.
-            settings->ComboBox1->setFocus();
-            EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1);
+            settings->ComboBox1()->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1());
             KeyOn(settings, c.key);
         });
         QTest::mouseClick(puzzlemain->windowHandle(), Qt::LeftButton, {}, {96 + 34, 320 + 9});
         EXPECT_FALSE(settings->isVisible());
         EXPECT_EQ(cues.asked, c.cues);
-        EXPECT_EQ(settings->ComboBox1->currentText(), QString::fromUtf8(c.chooserAfter));
-        EXPECT_EQ(settings->CheckBoxsnd->isChecked(), c.tickedAfter);
+        EXPECT_EQ(settings->ComboBox1()->currentText(), QString::fromUtf8(c.chooserAfter));
+        EXPECT_EQ(settings->CheckBoxsnd()->isChecked(), c.tickedAfter);
     }
 }
 
@@ -350,14 +350,14 @@ TEST_F(Keyboard, CtrlNStartsANewGeneratedPictureAsTheChooserWould) {
     MarkTwoCells();
     cues.asked.clear();
     Key(Qt::Key_N, Qt::ControlModifier);
-    const QString title = settings->ComboBox1->currentText();
+    const QString title = settings->ComboBox1()->currentText();
     EXPECT_TRUE(title.startsWith(QStringLiteral("Random "))) << title.toStdString();
     EXPECT_EQ(Game().currentPuzzle, title.toStdString());
     EXPECT_EQ(puzzlemain->Label15->text(), title);
     EXPECT_EQ(cues.asked, Cues{kNewGameCue});
     EXPECT_EQ(Game().correctMarks + Game().wrongMarks, 0);
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_NE(settings->ComboBox1->currentText(), title) << "each Ctrl+N a new number";
+    EXPECT_NE(settings->ComboBox1()->currentText(), title) << "each Ctrl+N a new number";
 }
 
 TEST_F(Keyboard, EveryButtonAndClickAreaHasANameAndADescriptionForScreenReaders) {

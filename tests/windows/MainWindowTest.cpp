@@ -80,7 +80,7 @@ protected:
     }
 
     void Paint(const char* chooserText) {
-        settings->ComboBox1->setEditText(QString::fromUtf8(chooserText));
+        settings->ComboBox1()->setEditText(QString::fromUtf8(chooserText));
         puzzlemain->FormPaint();
     }
 };
@@ -398,7 +398,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
         const GameState before = Game();
         cues.asked.clear();
 
-        settings->ComboBox1->setEditText(QString::fromUtf8(step.chooser));
+        settings->ComboBox1()->setEditText(QString::fromUtf8(step.chooser));
         QTest::qWait(10);
         EXPECT_EQ(Game().currentPuzzle, before.currentPuzzle);
         puzzlemain->FormPaint();
@@ -415,7 +415,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
 
 TEST_F(MainWindow, PaintsOnlyOnTheWindowSystemsRequests) {
     ShowMain();
-    settings->ComboBox1->setEditText(QStringLiteral("Quill parade"));
+    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
     Press(Qt::LeftButton, CellCentre(1, 1));
     PointAt(CellCentre(8, 9));
     puzzlemain->Label15->setText(QStringLiteral("moved on"));
@@ -432,7 +432,7 @@ TEST_F(MainWindow, PaintsOnlyOnTheWindowSystemsRequests) {
 TEST_F(MainWindow, InfoButtonOpensTheInfoWindowAndItsClosingPaints) {
     ShowMain();
     cues.asked.clear();
-    settings->ComboBox1->setEditText(QStringLiteral("Quill parade"));
+    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
     WhenShown(info2, [this] {
         EXPECT_EQ(QApplication::activeModalWidget(), info2);
         EXPECT_EQ(cues.asked, Cues{"snd01"});
@@ -525,7 +525,7 @@ TEST_F(MainWindow, QuitAsksForItsCueOnlyWithSoundOn) {
     for (const bool soundOn : {true, false}) {
         SCOPED_TRACE(soundOn);
         ShowMain();
-        settings->CheckBoxsnd->setChecked(soundOn);
+        settings->CheckBoxsnd()->setChecked(soundOn);
         puzzlemain->FormPaint();
         cues.asked.clear();
         ClickMain({248 + 34, 320 + 9});

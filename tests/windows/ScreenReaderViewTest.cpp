@@ -52,7 +52,7 @@ TEST_F(ScreenReaderViews, EachWindowListsOnlyTheControlsThatMatterWithTheirRoles
     QAccessibleInterface* settingsView = ViewOf(settings);
     EXPECT_EQ(settingsView->role(), QAccessible::Dialog);
     // On Linux the chooser's name is its text; "Puzzle:" labels it, as its buddy.
-    const auto labels = ViewOf(settings->ComboBox1)->relations(QAccessible::Label);
+    const auto labels = ViewOf(settings->ComboBox1())->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(Name(labels[0].first), "Puzzle:");
     EXPECT_EQ(ChildrenOf(settingsView), (std::vector<Child>{{QAccessible::ComboBox, "Harrow field"},

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "game/BuiltInPictures.h"
@@ -28,7 +30,7 @@ protected:
 
     void Do(Act act) {
         switch (act) {
-            case Act::PickQuill: settings->ComboBox1->setCurrentIndex(1); break;
+            case Act::PickQuill: settings->ComboBox1()->setCurrentIndex(1); break;
             case Act::PickRandom: ChooseWithKeys(2); break;
             case Act::TypeLowerCase: Type("harrow field"); break;
             case Act::TypeRandom4711: Type("Random 4711"); break;
@@ -41,21 +43,21 @@ protected:
     }
 
     void Type(const char* text) {
-        settings->ComboBox1->setFocus();
-        settings->ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(settings->ComboBox1->lineEdit(), text);
+        settings->ComboBox1()->setFocus();
+        settings->ComboBox1()->lineEdit()->selectAll();
+        QTest::keyClicks(settings->ComboBox1()->lineEdit(), text);
     }
 
     // As the player steps through the list with the arrow keys: each step is a choice of its own.
     void ChooseWithKeys(int index) {
-        QComboBox* chooser = settings->ComboBox1;
+        QComboBox* chooser = settings->ComboBox1();
         chooser->setFocus();
         if (chooser->currentIndex() == index) QTest::keyClick(chooser, Qt::Key_Up);
         while (chooser->currentIndex() < index) QTest::keyClick(chooser, Qt::Key_Down);
     }
 
     // The chooser's text, and the number it names when it names a generated picture.
-    std::optional<int> ChosenNumber() { return GeneratedPictureNumber(settings->ComboBox1->currentText().toStdString()); }
+    std::optional<int> ChosenNumber() { return GeneratedPictureNumber(settings->ComboBox1()->currentText().toStdString()); }
 
     // Opens the window the way the player does, through the main window's button.
     void OpenAndDo(std::vector<Act> acts) {
@@ -69,14 +71,14 @@ protected:
 TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(settings->windowTitle(), QStringLiteral("Settings"));
-    EXPECT_EQ(settings->ComboBox1->currentText(), QStringLiteral("Harrow field"));
-    ASSERT_EQ(settings->ComboBox1->count(), 3);
-    EXPECT_EQ(settings->ComboBox1->itemText(0), QStringLiteral("Harrow field"));
-    EXPECT_EQ(settings->ComboBox1->itemText(1), QStringLiteral("Quill parade"));
-    EXPECT_EQ(settings->ComboBox1->itemText(2), QStringLiteral("Random picture"));
-    EXPECT_FALSE(settings->ComboBox1->isEditable()) << "its edit field waits for the first show";
-    EXPECT_TRUE(settings->CheckBoxsnd->isChecked());
-    EXPECT_TRUE(settings->CheckBoxsnd->text().isEmpty());
+    EXPECT_EQ(settings->ComboBox1()->currentText(), QStringLiteral("Harrow field"));
+    ASSERT_EQ(settings->ComboBox1()->count(), 3);
+    EXPECT_EQ(settings->ComboBox1()->itemText(0), QStringLiteral("Harrow field"));
+    EXPECT_EQ(settings->ComboBox1()->itemText(1), QStringLiteral("Quill parade"));
+    EXPECT_EQ(settings->ComboBox1()->itemText(2), QStringLiteral("Random picture"));
+    EXPECT_FALSE(settings->ComboBox1()->isEditable()) << "its edit field waits for the first show";
+    EXPECT_TRUE(settings->CheckBoxsnd()->isChecked());
+    EXPECT_TRUE(settings->CheckBoxsnd()->text().isEmpty());
     EXPECT_EQ(settings->Label1->text(), QStringLiteral("Puzzle:"));
     EXPECT_EQ(settings->Label2->text(), QStringLiteral("Sound ON"));
 
@@ -84,9 +86,9 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     WhenShown(settings, [this] {
         EXPECT_EQ(settings->size(), QSize(392, 241));
         EXPECT_EQ(settings->bg->geometry(), QRect(0, 0, 392, 241));
-        EXPECT_TRUE(settings->ComboBox1->isEditable());
-        EXPECT_EQ(settings->ComboBox1->geometry(), QRect(208, 40, 145, 21));
-        EXPECT_EQ(settings->CheckBoxsnd->geometry(), QRect(208, 76, 15, 17));
+        EXPECT_TRUE(settings->ComboBox1()->isEditable());
+        EXPECT_EQ(settings->ComboBox1()->geometry(), QRect(208, 40, 145, 21));
+        EXPECT_EQ(settings->CheckBoxsnd()->geometry(), QRect(208, 76, 15, 17));
         // The captions stand whole in their boxes.
         const std::pair<QWidget*, QPoint> captions[] = {{settings->Label1, {208, 24}}, {settings->Label2, {226, 79}}};
         for (const auto& [label, place] : captions) {
@@ -97,12 +99,44 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
         }
         EXPECT_EQ(settings->knop_cancel->geometry(), QRect(208, 213, 68, 18));
         EXPECT_EQ(settings->knop_ok->geometry(), QRect(288, 213, 68, 18));
-        EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1);
+        EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), settings->CheckBoxsnd);
+        EXPECT_EQ(QApplication::focusWidget(), settings->CheckBoxsnd());
         settings->close();
     });
     settings->ShowModal();
+}
+
+// A window that may never open makes its chooser and switches at its first show; what the keys set meanwhile
+// is read by the main window without making them, and is what they show when they are made.
+TEST_F(SettingsWindow, MakesItsChooserAndSwitchesAtTheFirstShowShowingWhatWasSetMeanwhile) {
+    ShowMain();
+    const auto made = [] {
+        return settings->findChildren<QComboBox*>().size() + settings->findChildren<QCheckBox*>().size();
+    };
+    QTest::keyClick(puzzlemain->windowHandle(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(puzzlemain->windowHandle(), Qt::Key_C);
+    const QString generated = puzzlemain->Label15->text();
+    EXPECT_TRUE(GeneratedPictureNumber(generated.toStdString()).has_value()) << generated.toStdString();
+    EXPECT_EQ(Game().currentPuzzle, generated.toStdString());
+    EXPECT_TRUE(Game().clueHelpOn);
+    EXPECT_EQ(made(), 0);
+
+    WhenShown(settings, [&] {
+        EXPECT_EQ(made(), 3);
+        EXPECT_EQ(settings->ComboBox1()->currentText(), generated);
+        EXPECT_EQ(settings->ComboBox1()->lineEdit()->text(), generated);
+        EXPECT_TRUE(settings->CheckBoxsnd()->isChecked());
+        EXPECT_TRUE(settings->CheckBoxclues()->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), settings->ComboBox1());
+        Do(Act::Untick);
+        Do(Act::Cancel);
+    });
+    ClickMain({96 + 34, 320 + 9});
+    EXPECT_EQ(settings->chosenTitle(), generated);
+    EXPECT_TRUE(settings->soundOn());
+    EXPECT_TRUE(settings->clueHelpOn());
+    EXPECT_EQ(Game().currentPuzzle, generated.toStdString());
 }
 
 struct SettingsCase {
@@ -140,7 +174,7 @@ TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakes
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        settings->CheckBoxsnd->setChecked(c.tickedAtOpening);
+        settings->CheckBoxsnd()->setChecked(c.tickedAtOpening);
         ShowMain();
         cues.asked.clear();
 
@@ -148,8 +182,8 @@ TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakes
 
         EXPECT_FALSE(settings->isVisible());
         EXPECT_EQ(cues.asked, c.cues);
-        EXPECT_EQ(settings->ComboBox1->currentText(), QString::fromUtf8(c.chooserAfter));
-        EXPECT_EQ(settings->CheckBoxsnd->isChecked(), c.tickedAfter);
+        EXPECT_EQ(settings->ComboBox1()->currentText(), QString::fromUtf8(c.chooserAfter));
+        EXPECT_EQ(settings->CheckBoxsnd()->isChecked(), c.tickedAfter);
         EXPECT_EQ(Game().currentPuzzle, c.chooserAfter);
         EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(c.chooserAfter));
         EXPECT_EQ(Game().soundOn, c.tickedAfter);
@@ -161,15 +195,15 @@ TEST_F(SettingsWindow, CancelGoesBackToTheLatestOpeningNotToTheDefaults) {
     ShowMain();
     OpenAndDo({Act::PickQuill, Act::Untick, Act::Ok});
     OpenAndDo({Act::Tick, Act::TypeLowerCase, Act::Cancel});
-    EXPECT_EQ(settings->ComboBox1->currentText(), QStringLiteral("Quill parade"));
-    EXPECT_FALSE(settings->CheckBoxsnd->isChecked());
+    EXPECT_EQ(settings->ComboBox1()->currentText(), QStringLiteral("Quill parade"));
+    EXPECT_FALSE(settings->CheckBoxsnd()->isChecked());
 }
 
 TEST_F(SettingsWindow, TheRandomItemChoosesANewGeneratedTitleThatOkStartsAndCancelComesBackTo) {
     ShowMain();
     cues.asked.clear();
     OpenAndDo({Act::PickRandom, Act::Ok});
-    const QString chosen = settings->ComboBox1->currentText();
+    const QString chosen = settings->ComboBox1()->currentText();
     const std::optional<int> number = ChosenNumber();
     ASSERT_TRUE(number.has_value()) << chosen.toStdString();
     EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01", "snd05"}));
@@ -179,20 +213,20 @@ TEST_F(SettingsWindow, TheRandomItemChoosesANewGeneratedTitleThatOkStartsAndCanc
 
     // Shown again at the next opening, and what Cancel goes back to after another choice.
     WhenShown(settings, [&] {
-        EXPECT_EQ(settings->ComboBox1->currentText(), chosen);
+        EXPECT_EQ(settings->ComboBox1()->currentText(), chosen);
         Do(Act::PickRandom);
-        EXPECT_NE(settings->ComboBox1->currentText(), chosen);
-        EXPECT_TRUE(ChosenNumber().has_value()) << settings->ComboBox1->currentText().toStdString();
+        EXPECT_NE(settings->ComboBox1()->currentText(), chosen);
+        EXPECT_TRUE(ChosenNumber().has_value()) << settings->ComboBox1()->currentText().toStdString();
         Do(Act::Cancel);
     });
     ClickMain({96 + 34, 320 + 9});
-    EXPECT_EQ(settings->ComboBox1->currentText(), chosen);
+    EXPECT_EQ(settings->ComboBox1()->currentText(), chosen);
     EXPECT_EQ(Game().solution, GeneratePicture(*number));
 
     // Another choice of the item is another number, with a new game of its own.
     cues.asked.clear();
     OpenAndDo({Act::PickQuill, Act::PickRandom, Act::Ok});
-    EXPECT_NE(settings->ComboBox1->currentText(), chosen);
+    EXPECT_NE(settings->ComboBox1()->currentText(), chosen);
     ASSERT_TRUE(ChosenNumber().has_value());
     EXPECT_EQ(Game().solution, GeneratePicture(*ChosenNumber()));
     EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01", "snd05"}));

@@ -145,7 +145,7 @@ TEST_F(Strokes, TheCursorFollowsThePointerOnlyIntoAnotherCell) {
 
 TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsTheCursorsLines) {
     ShowMain();
-    ASSERT_FALSE(settings->CheckBoxclues->isChecked()) << "off at every start";
+    ASSERT_FALSE(settings->CheckBoxclues()->isChecked()) << "off at every start";
     FillRow17();
     const QImage plain = Grab(puzzlemain.get());
     const ClueLabelRef twenty = ClueLabel("zyk", 17, 1);
@@ -154,7 +154,7 @@ TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsT
     EXPECT_FALSE(puzzlemain->rowClueBand->isVisible());
 
     Key(Qt::Key_C);
-    EXPECT_TRUE(settings->CheckBoxclues->isChecked());
+    EXPECT_TRUE(settings->CheckBoxclues()->isChecked());
     // Row 2 ("3 1"): a wrong fill at its left end that no arrangement fits.
     Press(Qt::LeftButton, CellCentre(0, 1));
     Press(Qt::LeftButton, CellCentre(1, 1));
@@ -175,13 +175,13 @@ TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsT
 
     // Cancel puts the box back as it stood at the opening, and the clues follow at the next paint.
     WhenShown(settings, [this] {
-        settings->CheckBoxclues->setChecked(false);
+        settings->CheckBoxclues()->setChecked(false);
         settings->knop_cancelClick();
     });
     puzzlemain->knopsettingsClick();
-    EXPECT_TRUE(settings->CheckBoxclues->isChecked());
+    EXPECT_TRUE(settings->CheckBoxclues()->isChecked());
     WhenShown(settings, [this] {
-        settings->CheckBoxclues->setChecked(false);
+        settings->CheckBoxclues()->setChecked(false);
         settings->knop_okClick();
     });
     puzzlemain->knopsettingsClick();

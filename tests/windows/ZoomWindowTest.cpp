@@ -121,7 +121,7 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsSizeAndEveryPictureExactBl
                                    {winst2, [&] { winst2->ShowModal(); }, {}}};
     for (Dialog& dialog : dialogs) dialog.atOne = Open(dialog.window, dialog.open);
     const QImage winFrame = Shot(winst2->Image1);
-    const QImage tick = Shot(settings->CheckBoxsnd);
+    const QImage tick = Shot(settings->CheckBoxsnd());
 
     for (int zoom = 1; zoom <= 4; ++zoom) {
         SCOPED_TRACE(zoom);
@@ -143,9 +143,9 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsSizeAndEveryPictureExactBl
         }
         EXPECT_EQ(Shot(winst2->Image1), Blown(winFrame, zoom));
         // The check box's own drawing grows too: its box is as many times wider as the zoom.
-        const QImage zoomedTick = Shot(settings->CheckBoxsnd);
+        const QImage zoomedTick = Shot(settings->CheckBoxsnd());
         EXPECT_EQ(zoomedTick.size(), tick.size() * zoom);
-        EXPECT_EQ(settings->CheckBoxsnd->style()->pixelMetric(QStyle::PM_IndicatorWidth),
+        EXPECT_EQ(settings->CheckBoxsnd()->style()->pixelMetric(QStyle::PM_IndicatorWidth),
                   QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) * zoom);
     }
 }
@@ -271,11 +271,11 @@ TEST_F(Zooming, ALongTitleWidensTheWindowAndStopsAtTheScreensEdgeAtEveryZoom) {
         puzzlemain->ZoomTo(wanted);
         const int zoom = ui::Zoom();
         SCOPED_TRACE(zoom);
-        settings->ComboBox1->setEditText(QStringLiteral("A title a little wider than the board's artwork"));
+        settings->ComboBox1()->setEditText(QStringLiteral("A title a little wider than the board's artwork"));
         puzzlemain->FormPaint();
         EXPECT_GT(puzzlemain->width(), 348 * zoom);
         EXPECT_EQ(puzzlemain->width(), puzzlemain->Label15->geometry().right() + 1);
-        settings->ComboBox1->setEditText(QString(400, QLatin1Char('W')));
+        settings->ComboBox1()->setEditText(QString(400, QLatin1Char('W')));
         puzzlemain->FormPaint();
         EXPECT_EQ(puzzlemain->frameGeometry().right(), available.right());
     }
