@@ -27,8 +27,8 @@ public:
     QLabel* Label1;
     ui::Label* Label2;
     ui::Label* Label3;
-    // The chooser and the two switches cost a window that may never open memory at start-up, so they are
-    // made at its first show or when first asked for; until then the window keeps what they would show.
+    // Made at the window's first show or when first asked for: a window that may never open would
+    // otherwise pay for them at start-up. Until then the window keeps what they would show.
     ui::Chooser* ComboBox1();
     QCheckBox* CheckBoxsnd();
     // Clue help: crossed-off and contradicted clue numbers in the main window. Off at every start.
@@ -54,6 +54,8 @@ public:
     bool soundOn() const;
     bool clueHelpOn() const;
     void setClueHelpOn(bool on);
+
+    // Makes the chooser and the switches before the window first shows.
     void setVisible(bool visible) override;
 
 protected:
