@@ -34,9 +34,9 @@ QRect LabelSet::box(int entry) const { return Zoomed(labels_[Index(entry)].box).
 void LabelSet::setText(int entry, const QString& text) {
     Shown& label = labels_[Index(entry)];
     if (label.text == text) return;
-    // Both the old text and the new are in the box, so one repaint of it covers both.
+    // Both the old text and the new are in the box, so one repaint of it covers both; one of them shows.
     label.text = text;
-    repaint(label);
+    update(Zoomed(label.box));
 }
 
 void LabelSet::setFace(int entry, const QFont& face) {
@@ -54,7 +54,7 @@ void LabelSet::changeLook(Shown& label, const std::optional<QColor>& colour, boo
 }
 
 void LabelSet::repaint(const Shown& label) {
-    // An empty box shows no look, and its repaint would repaint what lies below it for nothing.
+    // An empty box shows no face or look, and its repaint would repaint what lies below it for nothing.
     if (!label.text.isEmpty()) update(Zoomed(label.box));
 }
 

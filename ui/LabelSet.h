@@ -58,7 +58,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-
     static std::size_t Index(int entry) { return static_cast<std::size_t>(entry); }
     void changeLook(Shown& label, const std::optional<QColor>& colour, bool struckOut);
     void repaint(const Shown& label);

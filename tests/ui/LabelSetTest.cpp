@@ -116,6 +116,7 @@ TEST_F(LabelSetControl, AChangeRepaintsOnlyItsEntrysBoxAndNoChangeNothing) {
         {"new look", [&] { set->setLook(4, std::nullopt, false); }, QRect(10, 12, 10, 12)},
         {"new face", [&] { set->setFace(0, Label::FontOf(kNarrow)); }, QRect(0, 0, 10, 12)},
         {"text on an empty entry", [&] { set->setText(3, "5"); }, QRect(0, 12, 10, 12)},
+        {"text taken away", [&] { set->setText(1, ""); }, QRect(10, 0, 10, 12)},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
