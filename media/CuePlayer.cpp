@@ -88,7 +88,7 @@ bool CuePlayer::open() {
         ready_.store(true, std::memory_order_release);
         std::swap(held, heldSource_);
     }
-    if (held >= 0) start(sources_[static_cast<std::size_t>(held)].name);
+    if (held >= 0) start(held);
     sdl_->PauseAudioDevice(device_, 0);
     return true;
 }
@@ -151,10 +151,12 @@ void CuePlayer::close() {
 }
 
 void CuePlayer::play(std::string_view name) {
+    const int source = findSource(name);
+    if (source < 0) return;
     if (ready())
-        start(name);
+        start(source);
     else
-        holdUntilOpen(name);
+        holdUntilOpen(source);
 }
 
 int CuePlayer::findSource(std::string_view name) const {
@@ -162,21 +164,17 @@ int CuePlayer::findSource(std::string_view name) const {
     return source == sources_.end() ? -1 : static_cast<int>(source - sources_.begin());
 }
 
-void CuePlayer::holdUntilOpen(std::string_view name) {
-    const int source = findSource(name);
-    if (source < 0) return;
+void CuePlayer::holdUntilOpen(int source) {
     std::unique_lock lock(opening_);
     if (!ready()) {
         heldSource_ = source;
         return;
     }
     lock.unlock();  // opened meanwhile
-    start(name);
+    start(source);
 }
 
-void CuePlayer::start(std::string_view name) {
-    const int source = findSource(name);
-    if (source < 0) return;
+void CuePlayer::start(int source) {
     const Cue* cue = prepared(static_cast<std::size_t>(source));
     if (cue == nullptr) return;
     sdl_->LockAudioDevice(device_);

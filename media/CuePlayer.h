@@ -63,8 +63,8 @@ private:
     const Cue* prepared(std::size_t source);
     bool read(Cue& cue, const CueSource& from);  // false when it cannot sound
     void freeCues();
-    void start(std::string_view name);
-    void holdUntilOpen(std::string_view name);
+    void start(int source);
+    void holdUntilOpen(int source);
     std::size_t pull(std::uint8_t* out, std::size_t wanted);
     bool feedConverter(const Cue& cue);
     static void fill(void* self, std::uint8_t* stream, int length);
