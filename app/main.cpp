@@ -16,10 +16,11 @@
 #include "app/NoDisplay.h"
 #include "app/WholeScaleFactor.h"
 #include "game/Unit1.h"
-#include "media/Assets.h"
+#include "media/AssetPicture.h"
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
 #include "ui/FontWarmUp.h"
+#include "ui/MaskedImage.h"
 #include "ui/QuitOnSignals.h"
 #include "ui/WindowGone.h"
 #include "windows/Unit3.h"
@@ -28,15 +29,14 @@
 
 namespace {
 
+// Read by the game's own reader: the toolkit's would load its image plugins, about 90 KiB more for one picture.
 QIcon ProgramIcon() {
-    const std::span<const std::uint8_t> bytes = korv::FindAsset("icon/mainicon.ico");
-    QPixmap icon;
-    icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "ICO");
-    return QIcon(icon);
+    const korv::DecodedIcon icon = korv::AssetIcon("icon/mainicon.ico");
+    return QIcon(QPixmap::fromImage(korv::ui::MaskedImage(icon.colour, icon.opaque)));
 }
 
-// What the first paint does not need waits for it: the icon, read through the toolkit's image
-// plugins, and the audio device, whose loading and discovery would take a core from it.
+// What the first paint does not need waits for it: the icon, and the audio device, whose loading and
+// discovery would take a core from it.
 // A window that is never painted (shown where nobody looks) gets them a second after the start.
 void AfterFirstPaint(QWidget* mainWindow) {
     const auto run = [done = std::make_shared<bool>(false)] {

@@ -1,4 +1,4 @@
-// Asset pictures: the embedded bytes of a JPEG or BMP asset, decoded.
+// Asset pictures: the embedded bytes of a JPEG, BMP or ICO asset, decoded.
 #include "media/AssetPicture.h"
 
 #include <cstdio>
@@ -19,14 +19,23 @@ DecodedPicture Decode(std::string_view assetName) {
     return DecodedPicture{RgbImage{}, "not a JPEG or BMP asset"};
 }
 
+void LogFailure(std::string_view assetName, const std::string& error) {
+    std::fprintf(stderr, "picture %.*s: %s\n", static_cast<int>(assetName.size()), assetName.data(), error.c_str());
+}
+
 }  // namespace
 
 RgbImage AssetPicture(std::string_view assetName) {
     DecodedPicture picture = Decode(assetName);
-    if (!picture.ok())
-        std::fprintf(stderr, "picture %.*s: %s\n", static_cast<int>(assetName.size()), assetName.data(),
-                     picture.error.c_str());
+    if (!picture.ok()) LogFailure(assetName, picture.error);
     return std::move(picture.image);
+}
+
+DecodedIcon AssetIcon(std::string_view assetName) {
+    const std::span<const std::uint8_t> bytes = FindAsset(assetName);
+    DecodedIcon icon = bytes.empty() ? DecodedIcon{RgbImage{}, {}, "no such asset"} : DecodeIco(bytes);
+    if (!icon.ok()) LogFailure(assetName, icon.error);
+    return icon;
 }
 
 }  // namespace korv

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "media/IcoDecoder.h"
 #include "media/RgbImage.h"
 
 namespace korv {
@@ -10,5 +11,8 @@ namespace korv {
 // The decoded picture of the named asset. A missing or corrupt asset logs one line naming it and
 // yields an empty image.
 RgbImage AssetPicture(std::string_view assetName);
+
+// The named ICO asset's colour and mask; a missing or corrupt one logs its line and yields an empty icon.
+DecodedIcon AssetIcon(std::string_view assetName);
 
 }  // namespace korv

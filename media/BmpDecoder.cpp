@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "media/BgrRows.h"
 #include "media/LittleEndian.h"
 
 namespace korv {
@@ -13,7 +14,6 @@ namespace {
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
-
 
 DecodedPicture Failure(std::string reason) {
     return DecodedPicture{RgbImage{}, "BMP: " + std::move(reason)};
@@ -37,29 +37,14 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes) {
     // A negative height would mean top-down rows, which the game's bitmaps never use.
     if (width < 1 || width > kMaxPictureSide || height < 1 || height > kMaxPictureSide)
         return Failure("size " + std::to_string(width) + " x " + std::to_string(height) + " out of range");
-    const std::uint64_t stride = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
-    const std::uint64_t pixelBytes = stride * static_cast<std::uint64_t>(height);
+    const std::uint64_t pixelBytes = BgrRowStride(width) * static_cast<std::uint64_t>(height);
     if (fileSize > bytes.size()) return Failure("file size beyond the bytes given");
     if (pixelOffset < kHeadersSize) return Failure("pixels overlap the headers");
     if (declaredImageSize != 0 && declaredImageSize < pixelBytes) return Failure("image size too small");
     if (pixelOffset + pixelBytes > fileSize || pixelOffset + declaredImageSize > fileSize)
         return Failure("pixels beyond the end of the file");
 
-    DecodedPicture result;
-    RgbImage& image = result.image;
-    image.width = width;
-    image.height = height;
-    image.rgb.resize(static_cast<std::size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* bgr = bytes.data() + pixelOffset + stride * static_cast<std::uint64_t>(height - 1 - y);
-        std::uint8_t* rgb = image.rgb.data() + static_cast<std::size_t>(y) * width * 3;
-        for (int x = 0; x < width; ++x, bgr += 3, rgb += 3) {
-            rgb[0] = bgr[2];
-            rgb[1] = bgr[1];
-            rgb[2] = bgr[0];
-        }
-    }
-    return result;
+    return DecodedPicture{ReadBottomUpBgr(bytes.data() + pixelOffset, width, height), {}};
 }
 
 }  // namespace korv
