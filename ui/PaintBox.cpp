@@ -1,8 +1,9 @@
-// Paint box: per-row tile copies onto its surface, the pointer capture of a left press, and strokes.
+// Paint box: copied images kept as pieces that never overlap, drawn piece by piece; the pointer capture of a left press, and strokes.
 #include "ui/PaintBox.h"
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
+#include <vector>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,42 +23,71 @@ MouseButton toMouseButton(Qt::MouseButton button) {
     }
 }
 
+// Bounds of a key's left, so that a range of keys takes whole rows of pieces.
+constexpr int kLeftmost = std::numeric_limits<int>::min();
+constexpr int kRightmost = std::numeric_limits<int>::max();
+
 }  // namespace
 
-PaintBox::PaintBox(QWidget* parent, QRect box)
-    : QWidget(parent),
-      surface_(box.size(), QImage::Format_ARGB32_Premultiplied),
-      surfaceWidth_(surface_.width()),
-      surfaceHeight_(surface_.height()),
-      surfaceStride_(surface_.bytesPerLine() / 4) {
-    surface_.fill(Qt::transparent);
+PaintBox::PaintBox(QWidget* parent, QRect box) : QWidget(parent), area_(QPoint(0, 0), box.size()) {
     Place(this, box);
     // Moves over the box arrive with no button held as well.
     setMouseTracking(true);
 }
 
+PaintBox::PieceRange PaintBox::rowsReaching(const QRect& rect) const {
+    return {pieces_.lower_bound({rect.top() - tallestPiece_ + 1, kLeftmost}), pieces_.upper_bound({rect.bottom(), kRightmost})};
+}
+
 void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
-    // Opaque RGB32 pixels are premultiplied ARGB already, so rows copy as plain bytes.
     const QImage::Format format = src.format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) {
         if (!src.isNull()) CopyImage(src.convertToFormat(QImage::Format_ARGB32_Premultiplied), destX, destY);
         return;
     }
-    // Plain arithmetic rather than QRect's: a board paint makes 400 copies, and every call counts.
-    const QSize size = src.size();
-    const int left = std::max(destX, 0);
-    const int top = std::max(destY, 0);
-    const int width = std::min(destX + size.width(), surfaceWidth_) - left;
-    const int height = std::min(destY + size.height(), surfaceHeight_) - top;
-    if (width <= 0 || height <= 0) return;
-    const QRect target(left, top, width, height);
-    // Row addresses stepped from the first pixel: each scanLine() call would check the image for sharing.
-    const qsizetype inStride = src.bytesPerLine() / 4;
-    const qsizetype outStride = surfaceStride_;
-    const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits()) + (top - destY) * inStride + (left - destX);
-    QRgb* out = reinterpret_cast<QRgb*>(surface_.bits()) + top * outStride + left;
-    for (int y = 0; y < height; ++y) std::memcpy(out + y * outStride, in + y * inStride, width * sizeof(QRgb));
-    update(Zoomed(target));
+    const QPoint origin(destX, destY);
+    const QRect shown = QRect(origin, src.size()) & area_;
+    if (shown.isEmpty()) return;
+    // A press copies a tile where one lies already: the piece there takes the new pixels.
+    const auto same = pieces_.find({shown.top(), shown.left()});
+    if (same != pieces_.end() && same->second.shown == shown) {
+        same->second.image = src;
+        same->second.origin = origin;
+    } else {
+        // What the copy covers of the pieces below it goes; what lies outside it stays, as up to four pieces.
+        std::vector<Piece> kept;
+        auto [it, last] = rowsReaching(shown);
+        while (it != last) {
+            const Piece& old = it->second;
+            if (!old.shown.intersects(shown)) {
+                ++it;
+                continue;
+            }
+            const QRect cut = old.shown & shown;
+            const QRect bands[] = {
+                QRect(QPoint(old.shown.left(), old.shown.top()), QPoint(old.shown.right(), cut.top() - 1)),
+                QRect(QPoint(old.shown.left(), cut.bottom() + 1), QPoint(old.shown.right(), old.shown.bottom())),
+                QRect(QPoint(old.shown.left(), cut.top()), QPoint(cut.left() - 1, cut.bottom())),
+                QRect(QPoint(cut.right() + 1, cut.top()), QPoint(old.shown.right(), cut.bottom())),
+            };
+            for (const QRect& band : bands)
+                if (band.isValid()) kept.push_back({old.image, old.origin, band});
+            it = pieces_.erase(it);
+        }
+        for (Piece& piece : kept) pieces_.emplace(PieceKey{piece.shown.top(), piece.shown.left()}, std::move(piece));
+        pieces_.emplace(PieceKey{shown.top(), shown.left()}, Piece{src, origin, shown});
+        tallestPiece_ = std::max(tallestPiece_, shown.height());
+    }
+    update(Zoomed(shown));
+}
+
+QImage PaintBox::surface() const {
+    QImage surface(area_.size(), QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    QPainter painter(&surface);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const auto& [key, piece] : pieces_) painter.drawImage(piece.shown, piece.image, piece.shown.translated(-piece.origin));
+    return surface;
 }
 
 void PaintBox::setPressHandler(PressHandler onPress) { onPress_ = std::move(onPress); }
@@ -83,15 +113,15 @@ bool PaintBox::covers(QPointF at) const { return at.x() >= 0 && at.y() >= 0 && a
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int zoom = Zoom();
-    if (zoom == 1) {
-        painter.drawImage(event->rect(), surface_, event->rect());
-        return;
-    }
-    // The surface pixels that the asked rectangle touches, each drawn as an exact block: no smoothing.
+    // The game pixels that the asked rectangle touches, each drawn as an exact block: no smoothing.
     const QRect asked = event->rect();
-    const QRect source(QPoint(asked.left() / zoom, asked.top() / zoom), QPoint(asked.right() / zoom, asked.bottom() / zoom));
-    painter.scale(zoom, zoom);
-    painter.drawImage(source.topLeft(), surface_, source);
+    const QRect game(QPoint(asked.left() / zoom, asked.top() / zoom), QPoint(asked.right() / zoom, asked.bottom() / zoom));
+    if (zoom != 1) painter.scale(zoom, zoom);
+    for (auto [it, last] = rowsReaching(game); it != last; ++it) {
+        const Piece& piece = it->second;
+        const QRect part = piece.shown & game;
+        if (!part.isEmpty()) painter.drawImage(part.topLeft(), piece.image, part.translated(-piece.origin));
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

@@ -1,7 +1,9 @@
-// Paint box: a drawing surface of its own that tiles are copied onto, with press and move events.
+// Paint box: the images copied onto it, kept by reference and drawn at each paint, with press and move events.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <utility>
 
 #include <QImage>
 #include <QWidget>
@@ -18,11 +20,12 @@ public:
     using DragHandler = std::function<void(QPoint at)>;
     using ReleaseHandler = std::function<void()>;
 
-    // `box` in the game's pixels; the surface has one pixel for each of them, drawn as a block of the zoom's size.
+    // `box` in the game's pixels; each of them is drawn as a block of the zoom's size.
     PaintBox(QWidget* parent, QRect box);
 
-    // Copies every pixel of src with its top-left at (destX, destY) of the surface; the part outside the
-    // surface is dropped. Repaints only the copied rectangle.
+    // Shows every pixel of src with its top-left at (destX, destY) of the box, in place of whatever was
+    // copied there before; the part outside the box is dropped. Repaints only the copied rectangle. The box
+    // shares src's pixels rather than copying them: a change to src later leaves what the box shows as it was.
     void CopyImage(const QImage& src, int destX, int destY);
 
     // Not told of a press that finishes a double click begun on a modal window that has closed since.
@@ -36,8 +39,9 @@ public:
     // finds the button up, as a release taken by a modal window shown from the press handler never comes.
     void setReleaseHandler(ReleaseHandler onRelease);
 
-    // Fully transparent where nothing was copied yet.
-    const QImage& surface() const { return surface_; }
+    // What the box shows, one pixel for each game pixel, put together when asked: fully transparent where
+    // nothing was copied yet.
+    QImage surface() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,11 +56,26 @@ private:
     void endLostStroke(Qt::MouseButtons held);
     void endStroke();
 
-    QImage surface_;
-    // The surface's geometry, fixed at construction; asked of the image, it would cost three library calls a copy.
-    const int surfaceWidth_;
-    const int surfaceHeight_;
-    const qsizetype surfaceStride_;  // in pixels
+    // The part of a copied image that still shows: the box's rectangle `shown`, whose pixels are the image's
+    // from `shown` less `origin`.
+    struct Piece {
+        QImage image;
+        QPoint origin;
+        QRect shown;
+    };
+    // Keyed by the top and left of `shown`. The pieces never overlap: a copy cuts the parts it covers out
+    // of the ones below it. A surface of the box's pixels would hold what the window's backing store holds.
+    using PieceKey = std::pair<int, int>;
+    using Pieces = std::map<PieceKey, Piece>;
+    using PieceRange = std::pair<Pieces::const_iterator, Pieces::const_iterator>;
+    // The pieces whose rows could reach into `rect`: every piece that lies in it, and some that do not.
+    PieceRange rowsReaching(const QRect& rect) const;
+
+    Pieces pieces_;
+    // The tallest piece ever kept: a piece reaching down into a row starts at most this far above it.
+    int tallestPiece_ = 0;
+    // The box's size in game pixels, fixed at construction; asked of the widget, it would change with the zoom.
+    const QRect area_;
     PressHandler onPress_;
     MoveHandler onMove_;
     DragHandler onDrag_;

@@ -1,4 +1,4 @@
-// Paint box: exact tile copies, partial repaints, press buttons, the left-press capture and strokes.
+// Paint box: exact tile copies, copies over one another, partial repaints, press buttons, the left-press capture and strokes.
 #include <gtest/gtest.h>
 
 #include <QPaintEvent>
@@ -37,6 +37,60 @@ TEST(PaintBox, CopyChangesExactlyTheCopiedPixelsAndTheRestShowsTheWindow) {
         }
     EXPECT_EQ(wrongOnSurface, 0);
     EXPECT_EQ(wrongOnScreen, 0);
+}
+
+struct Copy {
+    QSize size;
+    QPoint at;
+    int shade;  // tells the copies apart
+};
+
+struct OverlapCase {
+    const char* name;
+    std::vector<Copy> copies;
+};
+
+// Copies of different sizes over one another, each cutting what it covers out of the ones before it.
+const OverlapCase kOverlapCases[] = {
+    {"a wide copy over two tiles and the gap between", {{{10, 10}, {2, 2}, 1}, {{10, 10}, {14, 2}, 2}, {{20, 4}, {5, 6}, 3}}},
+    {"a tile into the middle of a large copy", {{{28, 18}, {1, 1}, 1}, {{6, 6}, {10, 6}, 2}}},
+    {"a large copy over all before it", {{{6, 6}, {3, 3}, 1}, {{6, 6}, {20, 12}, 2}, {{40, 30}, {-2, -2}, 3}}},
+    {"the same place again after a copy over its corner", {{{10, 10}, {5, 5}, 1}, {{10, 10}, {10, 10}, 2}, {{10, 10}, {5, 5}, 3}}},
+    {"a tall copy whose top lies above a short one's", {{{4, 4}, {12, 10}, 1}, {{4, 16}, {10, 2}, 2}, {{20, 2}, {0, 11}, 3}}},
+};
+
+QImage ShadedImage(QSize size, int shade) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(40 * shade, 3 * x, 7 * y));
+    return image;
+}
+
+TEST(PaintBox, ALaterCopyShowsWhereItOverlapsEarlierOnesAndTheirRestStays) {
+    for (const OverlapCase& c : kOverlapCases) {
+        SCOPED_TRACE(c.name);
+        TestWindow window;
+        PaintBox box(&window, kBoxPlace);
+        QImage expected(kBoxPlace.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        for (const Copy& copy : c.copies) {
+            const QImage image = ShadedImage(copy.size, copy.shade);
+            box.CopyImage(image, copy.at.x(), copy.at.y());
+            for (int y = 0; y < copy.size.height(); ++y)
+                for (int x = 0; x < copy.size.width(); ++x)
+                    if (expected.rect().contains(copy.at + QPoint(x, y))) expected.setPixel(copy.at + QPoint(x, y), image.pixel(x, y));
+        }
+        ASSERT_TRUE(window.showAndWait());
+        EXPECT_EQ(box.surface(), expected);
+        const QImage shot = window.grabbed();
+        int wrongOnScreen = 0;
+        for (int y = 0; y < kBoxPlace.height(); ++y)
+            for (int x = 0; x < kBoxPlace.width(); ++x) {
+                const QRgb copied = expected.pixel(x, y);
+                if (shot.pixel(kBoxPlace.topLeft() + QPoint(x, y)) != (qAlpha(copied) ? copied : kBackground)) ++wrongOnScreen;
+            }
+        EXPECT_EQ(wrongOnScreen, 0);
+    }
 }
 
 struct PaintSpy : QObject {

@@ -139,7 +139,7 @@ TEST_F(Keyboard, PressKeysActOnTheCursorsCellAsTheMouseButtonsDo) {
             EXPECT_EQ(twin.board, Game().board);
             EXPECT_EQ(twin.correctMarks, Game().correctMarks);
             EXPECT_EQ(twin.wrongMarks, Game().wrongMarks);
-            EXPECT_EQ(QImage(puzzlemain->PaintBox1->surface()).pixel(TileOffset(cell.column) + 5, TileOffset(cell.row) + 5),
+            EXPECT_EQ(puzzlemain->PaintBox1->surface().pixel(TileOffset(cell.column) + 5, TileOffset(cell.row) + 5),
                       (step.after == Full ? puzzlemain->vol : step.after == Dot ? puzzlemain->punt : puzzlemain->leeg)
                           ->pixels()
                           .pixel(5, 5));

@@ -52,8 +52,9 @@ protected:
     QImage BoardSurface() {
         QImage client(348, 348, QImage::Format_RGB32);
         client.fill(Qt::black);
+        const QImage surface = puzzlemain->PaintBox1->surface();
         for (int y = 0; y < 219; ++y)
-            for (int x = 0; x < 219; ++x) client.setPixel(96 + x, 96 + y, puzzlemain->PaintBox1->surface().pixel(x, y));
+            for (int x = 0; x < 219; ++x) client.setPixel(96 + x, 96 + y, surface.pixel(x, y));
         return client;
     }
 
