@@ -35,15 +35,14 @@ QIcon ProgramIcon() {
     return QIcon(QPixmap::fromImage(korv::ui::MaskedImage(icon.colour, icon.opaque)));
 }
 
-// What the first paint does not need waits for it: the icon, the audio device, whose loading and
-// discovery would take a core from it, and the faces of the settings window's first show.
+// What the first paint does not need waits for it: the icon, and the audio device, whose loading and
+// discovery would take a core from it.
 // A window that is never painted (shown where nobody looks) gets them a second after the start.
-void AfterFirstPaint(QWidget* mainWindow, const korv::Tsettings& settings) {
-    const auto run = [done = std::make_shared<bool>(false), &settings] {
+void AfterFirstPaint(QWidget* mainWindow) {
+    const auto run = [done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
         QApplication::setWindowIcon(ProgramIcon());
         korv::OpenAudio();
-        settings.LoadChooserFaces();
     };
     // Queued: the expose's own painting finishes first.
     new korv::ui::ExposeHook(mainWindow, [run] { QTimer::singleShot(0, run); });
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
 
         // From here the cue of the first paint waits for the device, which opens on a thread of its own.
         korv::PrepareAudio();
-        AfterFirstPaint(&puzzlemain, settings);
+        AfterFirstPaint(&puzzlemain);
         puzzlemain.move(225, 94);
         // Before the first show, so that the windows open at their zoom; a zoom too large for the screen is cut.
         puzzlemain.ZoomTo(commandLine.zoom);

@@ -1,7 +1,6 @@
 // Settings window: layout, the copies taken at opening, and OK, Cancel and the sound box's cue.
 #include "windows/Unit3.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QShowEvent>
@@ -159,13 +158,6 @@ void Tsettings::setChosenTitle(const QString& title) {
 void Tsettings::setVisible(bool visible) {
     if (visible) makeControls();
     QWidget::setVisible(visible);
-}
-
-void Tsettings::LoadChooserFaces() const {
-    // The field's line control lays its empty text out in the toolkit's default face when it is made,
-    // and then the title in the window's face.
-    QFontMetrics(QFont()).height();
-    QFontMetrics(QFont(font(), this)).horizontalAdvance(chosenTitle());
 }
 
 void Tsettings::FormShow() {

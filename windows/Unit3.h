@@ -57,9 +57,6 @@ public:
 
     // Makes the chooser and the switches before the window first shows.
     void setVisible(bool visible) override;
-    // Loads the faces the making of the chooser lays text out in, so that the first show need not:
-    // for the idle time after the main window's first paint.
-    void LoadChooserFaces() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -25,10 +25,7 @@ BenchWindows::~BenchWindows() {
 bool BenchWindows::ShowMain() {
     puzzlemain.move(225, 94);
     puzzlemain.show();
-    if (!QTest::qWaitForWindowExposed(&puzzlemain) || !Game().puzzleStarted) return false;
-    // As the program does once the first paint is done.
-    settings.LoadChooserFaces();
-    return true;
+    return QTest::qWaitForWindowExposed(&puzzlemain) && Game().puzzleStarted;
 }
 
 }  // namespace korv::bench

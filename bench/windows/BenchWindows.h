@@ -25,9 +25,8 @@ public:
     BenchWindows(const BenchWindows&) = delete;
     BenchWindows& operator=(const BenchWindows&) = delete;
 
-    // Shows the main window where the program shows it and returns once its first paint is done and the
-    // settings window has loaded its faces, as the program has them loaded then. False when the window
-    // system never exposed it.
+    // Shows the main window where the program shows it and returns once its first paint is done.
+    // False when the window system never exposed it.
     bool ShowMain();
 
     SilentCues cues;
