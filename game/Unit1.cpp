@@ -129,14 +129,17 @@ bool IsModifierKey(int key) {
 const ui::LabelStyle kClueStyle{.families = {QStringLiteral("Arial")},
                                 .pixelSize = 9,
                                 .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                .inkTop = 2};
+                                .inkTop = 2,
+                                .fallbackFaces = false,
+                                .shaped = false};
 // Two digits of the clue face fill the 10-pixel box edge to edge and run into the next clue ("1310"); a
 // narrow face, a little tighter still, leaves a blank column at each edge and one between the digits.
 const ui::LabelStyle kTwoDigitClueStyle{.families = {QStringLiteral("Nimbus Sans Narrow")},
                                         .pixelSize = 9,
                                         .alignment = Qt::AlignHCenter | Qt::AlignTop,
                                         .letterSpacing = -0.5,
-                                        .inkTop = 2};
+                                        .inkTop = 2,
+                                        .fallbackFaces = false};
 
 // The artwork's last column, with its thin decorations smoothed away: laid side by side across the widened
 // strip, a one-pixel line of a swirl would run on as a stray line. The median of each pixel and its

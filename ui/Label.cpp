@@ -66,6 +66,10 @@ QFont Label::FontOf(const LabelStyle& style) {
     font.setPixelSize(style.pixelSize);
     font.setBold(style.bold);
     if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    int strategy = QFont::PreferDefault;
+    if (!style.fallbackFaces) strategy |= QFont::NoFontMerging;
+    if (!style.shaped) strategy |= QFont::PreferNoShaping;
+    if (strategy != QFont::PreferDefault) font.setStyleStrategy(QFont::StyleStrategy(strategy));
     return font;
 }
 

@@ -28,6 +28,12 @@ struct LabelStyle {
     // The text's top row of ink this many pixels below the box's top, in place of the vertical alignment.
     // Faces keep different room above their letters, so texts of two faces aligned to the top do not line up.
     std::optional<int> inkTop = std::nullopt;
+    // Off: a character the face lacks shows as its missing-glyph box rather than in another face. For texts
+    // of characters every face has, such as digits: finding the other faces costs each face's first load.
+    bool fallbackFaces = true;
+    // Off: drawn glyph by glyph, without the face's substitutions and kerning, which a text of single
+    // characters never uses; shaping would load the face's layout tables and build a plan for them.
+    bool shaped = true;
 };
 
 // Draws `text` in `box` (the control's own pixels) with the painter's face and pen, as every label draws:

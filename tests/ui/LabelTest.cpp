@@ -1,4 +1,4 @@
-// Text label: font resolution, change-only repaints, fitted width and alignment.
+// Text label: font resolution, the lean faces, change-only repaints, fitted width and alignment.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +48,29 @@ TEST(Label, FamiliesResolveToMetricTwinsOnLinux) {
 TEST(Label, OldDesktopNamesAreReplacedBeforeTheToolkitSeesThem) {
     EXPECT_EQ(LinuxFamilies({"MS Sans Serif", "Arial", "MS Serif", "DejaVu Sans"}),
               (QStringList{"Liberation Sans", "Liberation Sans", "Liberation Serif", "DejaVu Sans"}));
+}
+
+// The clues' faces skip fallback faces and shaping to load faster; a single character must come out the same.
+TEST(Label, ASingleCharacterUnshapedAndWithoutFallbacksDrawsAsTheFullPathDoes) {
+    for (const QStringList& families : {QStringList{"Arial"}, QStringList{"Nimbus Sans Narrow"}}) {
+        for (const bool struckOut : {false, true}) {
+            for (const char digit : std::string("0123456789")) {
+                SCOPED_TRACE(testing::Message() << families.front().toStdString() << " " << digit << (struckOut ? " struck" : ""));
+                const QString text(QChar::fromLatin1(digit));
+                TestWindow window(QSize(40, 20));
+                Label full(&window, QRect(2, 2, 10, 12), {.families = families, .pixelSize = 9}, text);
+                Label lean(&window, QRect(20, 2, 10, 12),
+                           {.families = families, .pixelSize = 9, .fallbackFaces = false, .shaped = false}, text);
+                full.setLook(std::nullopt, struckOut);
+                lean.setLook(std::nullopt, struckOut);
+                ASSERT_TRUE(window.showAndWait());
+                const QImage shot = window.grabbed();
+                const QImage fullInk = shot.copy(2, 2, 10, 12);
+                EXPECT_NE(inkBox(fullInk), QRect());
+                EXPECT_EQ(shot.copy(20, 2, 10, 12), fullInk);
+            }
+        }
+    }
 }
 
 TEST(Label, SameTextAgainRequestsNoRepaint) {
