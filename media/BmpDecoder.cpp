@@ -5,15 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "media/BgrRows.h"
 #include "media/LittleEndian.h"
+#include "media/WindowsBitmap.h"
 
 namespace korv {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+constexpr std::size_t kHeadersSize = kFileHeaderSize + kBitmapInfoHeaderSize;
 
 DecodedPicture Failure(std::string reason) {
     return DecodedPicture{RgbImage{}, "BMP: " + std::move(reason)};
@@ -26,12 +25,10 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes) {
     if (bytes[0] != 'B' || bytes[1] != 'M') return Failure("no BM signature");
     const std::uint64_t fileSize = U32(bytes, 2);
     const std::uint64_t pixelOffset = U32(bytes, 10);
-    if (U32(bytes, 14) != kInfoHeaderSize) return Failure("information header is not 40 bytes");
+    if (const std::string_view fault = BitmapInfoHeaderFault(bytes, kFileHeaderSize); !fault.empty())
+        return Failure(std::string(fault));
     const std::int32_t width = I32(bytes, 18);
     const std::int32_t height = I32(bytes, 22);
-    if (U16(bytes, 26) != 1) return Failure("plane count is not 1");
-    if (U16(bytes, 28) != 24) return Failure("not 24 bits per pixel");
-    if (U32(bytes, 30) != 0) return Failure("compressed");
     const std::uint64_t declaredImageSize = U32(bytes, 34);
 
     // A negative height would mean top-down rows, which the game's bitmaps never use.

@@ -4,16 +4,15 @@
 #include <cstddef>
 #include <utility>
 
-#include "media/BgrRows.h"
 #include "media/DecodedPicture.h"
 #include "media/LittleEndian.h"
+#include "media/WindowsBitmap.h"
 
 namespace korv {
 namespace {
 
 constexpr std::size_t kDirectoryHeaderSize = 6;
 constexpr std::size_t kEntrySize = 16;
-constexpr std::size_t kInfoHeaderSize = 40;
 
 DecodedIcon Failure(std::string reason) { return DecodedIcon{RgbImage{}, {}, "ICO: " + std::move(reason)}; }
 
@@ -26,27 +25,24 @@ DecodedIcon DecodeIco(std::span<const std::uint8_t> bytes) {
     const std::uint64_t imageSize = U32(bytes, kDirectoryHeaderSize + 8);
     const std::uint64_t imageAt = U32(bytes, kDirectoryHeaderSize + 12);
     if (imageAt + imageSize > bytes.size()) return Failure("image beyond the bytes given");
-    if (imageSize < kInfoHeaderSize) return Failure("image too short for its header");
+    if (imageSize < kBitmapInfoHeaderSize) return Failure("image too short for its header");
     const std::span<const std::uint8_t> image = bytes.subspan(imageAt, imageSize);
-    if (U32(image, 0) != kInfoHeaderSize) return Failure("information header is not 40 bytes");
+    if (const std::string_view fault = BitmapInfoHeaderFault(image, 0); !fault.empty()) return Failure(std::string(fault));
     const std::int32_t width = I32(image, 4);
     const std::int32_t doubleHeight = I32(image, 8);
-    if (U16(image, 12) != 1) return Failure("plane count is not 1");
-    if (U16(image, 14) != 24) return Failure("not 24 bits per pixel");
-    if (U32(image, 16) != 0) return Failure("compressed");
     if (width < 1 || width > kMaxPictureSide || doubleHeight < 2 || doubleHeight > 2 * kMaxPictureSide ||
         doubleHeight % 2 != 0)
         return Failure("size " + std::to_string(width) + " x " + std::to_string(doubleHeight) + " out of range");
     const int height = doubleHeight / 2;
     const std::uint64_t colourBytes = BgrRowStride(width) * static_cast<std::uint64_t>(height);
     const std::uint64_t maskStride = (static_cast<std::uint64_t>(width) + 31) / 32 * 4;
-    if (kInfoHeaderSize + colourBytes + maskStride * static_cast<std::uint64_t>(height) > image.size())
+    if (kBitmapInfoHeaderSize + colourBytes + maskStride * static_cast<std::uint64_t>(height) > image.size())
         return Failure("pixels beyond the end of the image");
 
-    DecodedIcon icon{ReadBottomUpBgr(image.data() + kInfoHeaderSize, width, height), {}, {}};
+    DecodedIcon icon{ReadBottomUpBgr(image.data() + kBitmapInfoHeaderSize, width, height), {}, {}};
     icon.opaque.resize(static_cast<std::size_t>(width) * height);
     // Mask rows are bottom-up too, the leftmost pixel in the top bit; a set bit is transparent.
-    const std::uint8_t* mask = image.data() + kInfoHeaderSize + colourBytes;
+    const std::uint8_t* mask = image.data() + kBitmapInfoHeaderSize + colourBytes;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = mask + maskStride * static_cast<std::uint64_t>(height - 1 - y);
         for (int x = 0; x < width; ++x)

@@ -1,12 +1,28 @@
-// The colour rows of a Windows bitmap, as BMP and ICO files store them: bottom-up BGR, each row padded to 4 bytes.
+// A Windows bitmap as BMP and ICO files store it: the information header, and colour rows bottom-up in BGR,
+// each padded to 4 bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
+#include "media/LittleEndian.h"
 #include "media/RgbImage.h"
 
 namespace korv {
+
+inline constexpr std::size_t kBitmapInfoHeaderSize = 40;
+
+// Why the information header at `at` is not one the game's readers take (40 bytes, one plane, 24 bits per
+// pixel, uncompressed); empty when it is. The caller has checked that the header's bytes are there.
+inline std::string_view BitmapInfoHeaderFault(std::span<const std::uint8_t> bytes, std::size_t at) {
+    if (U32(bytes, at) != kBitmapInfoHeaderSize) return "information header is not 40 bytes";
+    if (U16(bytes, at + 12) != 1) return "plane count is not 1";
+    if (U16(bytes, at + 14) != 24) return "not 24 bits per pixel";
+    if (U32(bytes, at + 16) != 0) return "compressed";
+    return {};
+}
 
 inline std::uint64_t BgrRowStride(int width) { return (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4; }
 
