@@ -22,6 +22,7 @@
 #include "ui/FontWarmUp.h"
 #include "ui/MaskedImage.h"
 #include "ui/QuitOnSignals.h"
+#include "ui/WindowFace.h"
 #include "ui/WindowGone.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         QGuiApplication::setApplicationName(QStringLiteral("korvanite"));
         QGuiApplication::setDesktopFileName(QStringLiteral("korvanite"));
         korv::ui::QuitOnSignals quitOnSignals;
+        korv::ui::UseWindowFaceByDefault();
 
         // Created in this order and kept for the whole run; the other three stay hidden until shown modally.
         korv::Tpuzzlemain puzzlemain;

@@ -13,6 +13,7 @@
 #include "media/PlayCue.h"
 #include "ui/AccessibleControls.h"
 #include "ui/FitToContent.h"
+#include "ui/WindowFace.h"
 #include "ui/Zoom.h"
 #include "ui/ZoomedStyle.h"
 #include "windows/AssetImage.h"
@@ -55,10 +56,7 @@ QString FromBytes(std::string_view text) { return QString::fromUtf8(text.data(),
 
 Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setWindowTitle(QStringLiteral("Settings"));
-    QFont windowFont;
-    windowFont.setFamilies(ui::LinuxFamilies({QStringLiteral("MS Sans Serif")}));
-    windowFont.setPixelSize(11);
-    setFont(ui::Zoomed(windowFont));
+    setFont(ui::Zoomed(ui::WindowFace()));
     new ui::FitToContent(this);
 
     bg = new ui::Picture(this, QPoint(0, 0), AssetImage("settings/bg.jpg"));

@@ -4,11 +4,13 @@
 #include <QTest>
 
 #include "game/GameState.h"
+#include "ui/WindowFace.h"
 
 namespace korv::bench {
 
 BenchWindows::BenchWindows() {
     Game() = GameState{};
+    ui::UseWindowFaceByDefault();
     SetCueBackend(&cues);
     korv::settings = &settings;
     korv::info2 = &info;

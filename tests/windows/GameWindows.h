@@ -22,6 +22,7 @@
 #include "media/PlayCue.h"
 #include "media/RgbImage.h"
 #include "tests/windows/ProgramState.h"
+#include "ui/WindowFace.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"
@@ -65,6 +66,7 @@ class GameWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
+        ui::UseWindowFaceByDefault();
         SetCueBackend(&cues);
         puzzlemain = std::make_unique<Tpuzzlemain>();
         settingsWindow = std::make_unique<Tsettings>(puzzlemain.get());

@@ -1,0 +1,26 @@
+// The window face, and the application's default set to it.
+#include "ui/WindowFace.h"
+
+#include <QGuiApplication>
+#include <QToolTip>
+
+#include "ui/Label.h"
+
+namespace korv::ui {
+
+QFont WindowFace() {
+    QFont face;
+    face.setFamilies(LinuxFamilies({QStringLiteral("MS Sans Serif")}));
+    face.setPixelSize(11);
+    return face;
+}
+
+void UseWindowFaceByDefault() {
+    // Pinned first: it is the application's default unless the desktop gives tool tips a face of their own.
+    QToolTip::setFont(QToolTip::font());
+    // The toolkit's own setting, not the widgets' one, which would also drop the desktop's faces for other
+    // kinds of control.
+    QGuiApplication::setFont(WindowFace());
+}
+
+}  // namespace korv::ui
