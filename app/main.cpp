@@ -36,14 +36,15 @@ QIcon ProgramIcon() {
     return QIcon(QPixmap::fromImage(korv::ui::MaskedImage(icon.colour, icon.opaque)));
 }
 
-// What the first paint does not need waits for it: the icon, and the audio device, whose loading and
-// discovery would take a core from it.
+// What the first paint does not need waits for it: the icon, the audio device, whose loading and
+// discovery would take a core from it, and the face of the other windows' controls.
 // A window that is never painted (shown where nobody looks) gets them a second after the start.
 void AfterFirstPaint(QWidget* mainWindow) {
     const auto run = [done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
         QApplication::setWindowIcon(ProgramIcon());
         korv::OpenAudio();
+        korv::ui::LoadWindowFace();
     };
     // Queued: the expose's own painting finishes first.
     new korv::ui::ExposeHook(mainWindow, [run] { QTimer::singleShot(0, run); });

@@ -1,10 +1,12 @@
 // The window face, and the application's default set to it.
 #include "ui/WindowFace.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QToolTip>
 
 #include "ui/Label.h"
+#include "ui/Zoom.h"
 
 namespace korv::ui {
 
@@ -22,5 +24,7 @@ void UseWindowFaceByDefault() {
     // kinds of control.
     QGuiApplication::setFont(WindowFace());
 }
+
+void LoadWindowFace() { QFontMetrics(Zoomed(WindowFace())).height(); }
 
 }  // namespace korv::ui

@@ -13,4 +13,9 @@ QFont WindowFace();
 // show of a window with one loads a face that nothing draws in. Call before the first window shows.
 void UseWindowFaceByDefault();
 
+// Loads the window face at the zoom, which the first show of a window with text would otherwise do: for the
+// idle time after the main window's first paint. Only the face: its shaping tables and plan, which laying a
+// line out would build, take more memory (about 0.1 MB) than their time is worth before they are needed.
+void LoadWindowFace();
+
 }  // namespace korv::ui

@@ -27,7 +27,10 @@ BenchWindows::~BenchWindows() {
 bool BenchWindows::ShowMain() {
     puzzlemain.move(225, 94);
     puzzlemain.show();
-    return QTest::qWaitForWindowExposed(&puzzlemain) && Game().puzzleStarted;
+    if (!QTest::qWaitForWindowExposed(&puzzlemain) || !Game().puzzleStarted) return false;
+    // As the program does once the first paint is done.
+    ui::LoadWindowFace();
+    return true;
 }
 
 }  // namespace korv::bench

@@ -25,7 +25,8 @@ public:
     BenchWindows(const BenchWindows&) = delete;
     BenchWindows& operator=(const BenchWindows&) = delete;
 
-    // Shows the main window where the program shows it and returns once its first paint is done.
+    // Shows the main window where the program shows it and returns once its first paint is done and the
+    // window face is loaded, as the program has it then.
     // False when the window system never exposed it.
     bool ShowMain();
 
