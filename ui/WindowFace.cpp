@@ -12,8 +12,8 @@ namespace korv::ui {
 
 QFont WindowFace() {
     QFont face;
-    face.setFamilies(LinuxFamilies({QStringLiteral("MS Sans Serif")}));
-    face.setPixelSize(11);
+    face.setFamilies(LinuxFamilies({QString::fromLatin1(kWindowFaceFamily)}));
+    face.setPixelSize(kWindowFacePixelSize);
     return face;
 }
 

@@ -5,7 +5,12 @@
 
 namespace korv::ui {
 
-// The old desktop's dialog face at its size, by its metric twin here.
+// The old desktop's dialog face and its size. A label style in them draws in the same face as the window's
+// controls, which LoadWindowFace then has loaded for it too.
+inline constexpr char kWindowFaceFamily[] = "MS Sans Serif";
+inline constexpr int kWindowFacePixelSize = 11;
+
+// The window face, by its metric twin here.
 QFont WindowFace();
 
 // Makes the window face the application's default; tool tips keep the desktop's. An edit field lays its text

@@ -31,8 +31,10 @@ bool savedSoundOn = false;
 bool savedClueHelpOn = false;
 
 // Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
-const ui::LabelStyle kCaptionStyle{
-    .families = {QStringLiteral("MS Sans Serif")}, .pixelSize = 11, .colour = Qt::white, .fitWidthToText = true};
+const ui::LabelStyle kCaptionStyle{.families = {QString::fromLatin1(ui::kWindowFaceFamily)},
+                                   .pixelSize = ui::kWindowFacePixelSize,
+                                   .colour = Qt::white,
+                                   .fitWidthToText = true};
 
 // The chooser's caption, before it is widened to its text.
 constexpr QRect kCaptionBox(208, 24, 34, 13);
