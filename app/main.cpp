@@ -1,8 +1,7 @@
-// Program start: fonts, application title and icon, the four windows, the audio device, the event loop and the stop signals.
+// Program start: application title and icon, the four windows, the audio device, the event loop and the stop signals.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -19,7 +18,6 @@
 #include "media/AssetPicture.h"
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
-#include "ui/FontWarmUp.h"
 #include "ui/MaskedImage.h"
 #include "ui/QuitOnSignals.h"
 #include "ui/WindowFace.h"
@@ -61,16 +59,11 @@ int main(int argc, char** argv) {
     int caughtSignal = 0;
     bool audioReleased = true;
     {
-        // The font warm-up thread's allocations live as long as the program; in an arena of their own
-        // they would keep about 300 KiB more pages resident than among the main thread's.
-        mallopt(M_ARENA_MAX, 1);
-        korv::ui::FontWarmUp fontWarmUp;
         // A fractional desktop scale would give tiles and grid lines of uneven widths; whole ones keep every pixel square.
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
         korv::NoDisplayGuard noDisplay;
         QApplication application(argc, argv);
         noDisplay.applicationStarted();
-        fontWarmUp.applicationStarted();
         // The desktop shows the program under its desktop entry's name ("Brannock's Korvanite puzzle").
         // A display name would instead be appended by Qt to every window title ("Yeah ! — ...").
         QGuiApplication::setApplicationName(QStringLiteral("korvanite"));
@@ -97,7 +90,6 @@ int main(int argc, char** argv) {
         puzzlemain.ZoomTo(commandLine.zoom);
         puzzlemain.show();
         result = QApplication::exec();
-        fontWarmUp.finish();
         audioReleased = korv::StopAudio();
         caughtSignal = quitOnSignals.caught();
     }
