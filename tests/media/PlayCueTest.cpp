@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/media/DiskAudio.h"
+#include "tests/RecordingCues.h"
 #include "tests/ScratchFolder.h"
 
 namespace korv {
@@ -17,20 +18,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Recorder : public CueBackend {
-public:
-    void play(std::string_view cueName) override { names.emplace_back(cueName); }
-    std::vector<std::string> names;
-};
-
 TEST(PlayCue, GoesToTheInstalledStandInUntilItIsRemoved) {
-    Recorder recorder;
+    test::RecordingCues recorder;
     SetCueBackend(&recorder);
     PlayCue("snd05");
     PlayCue("SND01");
     SetCueBackend(nullptr);
     PlayCue("snd02");  // to SDL, which is not started: dropped
-    EXPECT_EQ(recorder.names, (std::vector<std::string>{"snd05", "SND01"}));
+    EXPECT_EQ(recorder.asked, (std::vector<std::string>{"snd05", "SND01"}));
 }
 
 TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {

@@ -21,6 +21,7 @@
 #include "game/Unit1.h"
 #include "media/PlayCue.h"
 #include "media/RgbImage.h"
+#include "tests/RecordingCues.h"
 #include "tests/windows/ProgramState.h"
 #include "ui/WindowFace.h"
 #include "windows/Unit3.h"
@@ -35,12 +36,6 @@ inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "x
 inline void PrintTo(const QPoint& p, std::ostream* out) { *out << "(" << p.x() << "," << p.y() << ")"; }
 
 namespace korv::test {
-
-class RecordingCues : public CueBackend {
-public:
-    void play(std::string_view cueName) override { asked.emplace_back(cueName); }
-    std::vector<std::string> asked;
-};
 
 inline QRgb PixelOf(const RgbImage& image, int x, int y) {
     const std::uint8_t* p = image.pixel(x, y);

@@ -21,6 +21,7 @@
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
+#include "tests/RecordingCues.h"
 #include "tests/windows/ProgramState.h"
 #include "ui/Label.h"
 #include "windows/info.h"
@@ -29,12 +30,6 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace korv::test {
-
-class RecordingCues : public CueBackend {
-public:
-    void play(std::string_view cueName) override { played.emplace_back(cueName); }
-    std::vector<std::string> played;
-};
 
 inline QString Decoded(std::string_view stored) { return QString::fromLatin1(DecodeStoredText(stored)); }
 

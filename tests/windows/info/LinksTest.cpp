@@ -40,7 +40,7 @@ TEST_F(InfoLinks, AClickHandsTheAreasAddressToTheDesktopAndPlaysNoCue) {
         EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(Decoded(link.storedAddress))}) << link.area;
     }
     EXPECT_NE(Decoded(kStoredLink1), Decoded(kStoredLink2));
-    EXPECT_TRUE(cues.played.empty());
+    EXPECT_TRUE(cues.asked.empty());
 }
 
 TEST_F(InfoLinks, HoveringAnAreaShowsItsAddress) {

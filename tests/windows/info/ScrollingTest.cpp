@@ -60,7 +60,7 @@ TEST_F(InfoScrolling, SevenDownClicksBringLinesFifteenToTwentyFour) {
             EXPECT_EQ(OnScreen(), Resting(1 + 2 * click)) << "click " << click;
         }
     });
-    EXPECT_TRUE(cues.played.empty());
+    EXPECT_TRUE(cues.asked.empty());
 }
 
 TEST_F(InfoScrolling, TheOtherArrowStopsAScrollWhereItStandsAndALaterScrollEndsAtRest) {
@@ -73,7 +73,7 @@ TEST_F(InfoScrolling, TheOtherArrowStopsAScrollWhereItStandsAndALaterScrollEndsA
         ASSERT_NE(stopped, Resting(1));
         ASSERT_EQ(Scroller().topLine, 1);
         // Still at line 1, so the up arrow's end cue sounds as well.
-        EXPECT_EQ(cues.played, Cues{"snd04"});
+        EXPECT_EQ(cues.asked, Cues{"snd04"});
 
         ASSERT_TRUE(WaitForRest());
         QTest::qWait(200);
@@ -93,7 +93,7 @@ TEST_F(InfoScrolling, ClickingTheSameArrowAgainNeitherLengthensTheScrollNorSound
         ASSERT_TRUE(WaitForRest());
         EXPECT_EQ(OnScreen(), Resting(3));
     });
-    EXPECT_TRUE(cues.played.empty());
+    EXPECT_TRUE(cues.asked.empty());
 }
 
 // The wheel turned over a point of the window, as the window receives it from the control under the pointer.
@@ -119,9 +119,9 @@ TEST_F(InfoScrolling, TheWheelOverTheTextAndTheUpAndDownKeysScrollAsTheArrowsDo)
         for (int step = 0; step < 4; ++step) Wheel(info, overText, 30);  // a touchpad's quarter notches
         ASSERT_TRUE(WaitForRest());
         EXPECT_EQ(OnScreen(), Resting(1)) << "four small steps up make one notch";
-        EXPECT_TRUE(cues.played.empty());
+        EXPECT_TRUE(cues.asked.empty());
         Wheel(info, overText, 120);
-        EXPECT_EQ(cues.played, Cues{"snd04"}) << "up at the first line, as the arrow sounds";
+        EXPECT_EQ(cues.asked, Cues{"snd04"}) << "up at the first line, as the arrow sounds";
         Wheel(info, {200, 190}, -120);
         QTest::qWait(200);
         EXPECT_EQ(OnScreen(), Resting(1)) << "the wheel over the legend scrolls nothing";
@@ -149,7 +149,7 @@ TEST_P(InfoScrollEnds, AnArrowAtItsEndSoundsOnlyWithSoundOnAndMovesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen() == Resting(topLine); }, 2000));
     WhileShown([&] {
         Click(c.arrow);
-        EXPECT_EQ(cues.played, c.expected);
+        EXPECT_EQ(cues.asked, c.expected);
         ASSERT_TRUE(WaitForRest());
         QTest::qWait(200);
         EXPECT_EQ(OnScreen(), Resting(topLine));
@@ -171,7 +171,7 @@ TEST_F(InfoScrolling, AScrollRunningAtCloseCompletesWhileHidden) {
         Click("knopok");
         runningAtClose = Scroller().downScroll;
     });
-    EXPECT_EQ(cues.played, Cues{"snd01"});
+    EXPECT_EQ(cues.asked, Cues{"snd01"});
     EXPECT_FALSE(info->isVisible());
     ASSERT_TRUE(runningAtClose);
 

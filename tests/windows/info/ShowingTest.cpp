@@ -36,14 +36,14 @@ TEST_F(InfoShowing, PlacesItselfByTheMainWindowAndSetsTheVersionAtEveryShow) {
 TEST_F(InfoShowing, OkClosesTheWindowWithItsCueOnlyWhenSoundIsOn) {
     for (const bool soundOn : {true, false}) {
         Game().soundOn = soundOn;
-        cues.played.clear();
+        cues.asked.clear();
         bool closed = false;
         WhileShown([&] {
             Click("knopok");
             closed = !info->isVisible();
         });
         EXPECT_TRUE(closed) << "sound " << soundOn;
-        EXPECT_EQ(cues.played, soundOn ? std::vector<std::string>{"snd01"} : std::vector<std::string>{})
+        EXPECT_EQ(cues.asked, soundOn ? std::vector<std::string>{"snd01"} : std::vector<std::string>{})
             << "sound " << soundOn;
     }
 }
