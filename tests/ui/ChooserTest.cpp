@@ -1,6 +1,7 @@
-// Chooser: the same text before and after its edit field is made, and a field that keeps what is typed.
+// Chooser: a field that shows the chosen item and keeps whatever is typed, whole and without completion.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -23,25 +24,19 @@ struct ChooserControl : testing::Test {
     Chooser* chooser;
 };
 
-TEST_F(ChooserControl, ReadsTheCurrentItemUntilItsFieldIsMadeAndTheSameAfter) {
+TEST_F(ChooserControl, ItsFieldShowsTheChosenItemAndATextSetBeforeTheFirstShow) {
     chooser->setCurrentIndex(1);
-    EXPECT_FALSE(chooser->isEditable()) << "the field waits for the first show";
-    EXPECT_EQ(chooser->currentText(), QStringLiteral("Quill parade"));
-    show();
-    ASSERT_TRUE(chooser->isEditable());
-    EXPECT_EQ(chooser->currentText(), QStringLiteral("Quill parade"));
-    EXPECT_TRUE(chooser->QComboBox::lineEdit()->isVisible());
-}
-
-TEST_F(ChooserControl, ATextSetOrTypedBeforeTheFirstShowIsThereWhenItShows) {
+    ASSERT_NE(chooser->lineEdit(), nullptr);
+    EXPECT_EQ(chooser->lineEdit()->text(), QStringLiteral("Quill parade"));
     chooser->setEditText(QStringLiteral("Random 4711"));
-    EXPECT_EQ(chooser->currentText(), QStringLiteral("Random 4711"));
     show();
-    EXPECT_EQ(chooser->QComboBox::lineEdit()->text(), QStringLiteral("Random 4711"));
+    EXPECT_TRUE(chooser->lineEdit()->isVisible());
+    EXPECT_EQ(chooser->lineEdit()->text(), QStringLiteral("Random 4711"));
+    EXPECT_EQ(chooser->currentText(), QStringLiteral("Random 4711"));
 
     Chooser other(&window);
     QTest::keyClicks(other.lineEdit(), QStringLiteral("typed"));
-    EXPECT_EQ(other.currentText(), QStringLiteral("typed"));
+    EXPECT_EQ(other.currentText(), QStringLiteral("typed")) << "typed into a chooser never shown";
 }
 
 TEST_F(ChooserControl, KeepsALongTypedTitleWholeWithoutCompletionOrNewItems) {

@@ -76,7 +76,6 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     EXPECT_EQ(settings->ComboBox1()->itemText(0), QStringLiteral("Harrow field"));
     EXPECT_EQ(settings->ComboBox1()->itemText(1), QStringLiteral("Quill parade"));
     EXPECT_EQ(settings->ComboBox1()->itemText(2), QStringLiteral("Random picture"));
-    EXPECT_FALSE(settings->ComboBox1()->isEditable()) << "its edit field waits for the first show";
     EXPECT_TRUE(settings->CheckBoxsnd()->isChecked());
     EXPECT_TRUE(settings->CheckBoxsnd()->text().isEmpty());
     EXPECT_EQ(settings->Label1->text(), QStringLiteral("Puzzle:"));
