@@ -10,6 +10,7 @@
 
 #include "ui/Clickable.h"
 #include "ui/Label.h"
+#include "ui/Zoom.h"
 
 namespace korv::ui {
 namespace {
@@ -206,6 +207,8 @@ void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> contro
         // A notification shown inside a status bar is what a reader says as it stands, once.
         auto* statusBar = new QWidget(window);
         statusBar->hide();
+        // At the toolkit's first size, taken for game pixels: it follows the zoom as every control of the window does.
+        Place(statusBar, QRect(QPoint(0, 0), statusBar->size()));
         auto* notice = new QWidget(statusBar);
         Keep<RoleAccess>(Roles(), statusBar, QAccessible::StatusBar);
         Keep<NoticeAccess>(Notices(), notice, QString());

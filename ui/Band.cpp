@@ -4,11 +4,15 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/Zoom.h"
+
 namespace korv::ui {
 
 Band::Band(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    // An empty box until placed, so that a new zoom finds one as it does for every control.
+    Place(this, QRect());
 }
 
 void Band::paintEvent(QPaintEvent* event) {

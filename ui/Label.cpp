@@ -137,21 +137,26 @@ void Label::fitWidth() {
     const int frameRight = top->frameGeometry().right() - top->geometry().right();
     const int inWindow = mapTo(top, QPoint(0, 0)).x();
     const int left = top->geometry().x() + inWindow;
-    const int room = onScreen == nullptr
-                         ? std::numeric_limits<int>::max()
-                         : std::max(0, std::min(onScreen->availableGeometry().right() + 1 - frameRight - left,
-                                                onScreen->availableGeometry().width() - frameLeft - frameRight - inWindow));
+    const int windowRoom = onScreen == nullptr
+                               ? std::numeric_limits<int>::max()
+                               : std::max(0, std::min(onScreen->availableGeometry().right() + 1 - frameRight - left,
+                                                      onScreen->availableGeometry().width() - frameLeft - frameRight - inWindow));
+    // The box is in whole game pixels: the room floored, so that the box never passes the edge, and the text's
+    // width rounded up, so that the box holds all of it.
+    const int zoom = Zoom();
+    const int room = windowRoom / zoom;
     QString part = text_.size() > kMostLaidOut ? prefix(text_, kMostLaidOut) : text_;
     const int width = fontMetrics().horizontalAdvance(part);
-    cut_ = width > room || part.size() < text_.size();
+    const bool tooWide = width > room * zoom;
+    cut_ = tooWide || part.size() < text_.size();
     // A cut text ends in an ellipsis, so that it reads as cut rather than as the whole title.
     if (!cut_)
         visiblePart_ = QString();
-    else if (width > room)
-        visiblePart_ = fontMetrics().elidedText(part, Qt::ElideRight, room);
+    else if (tooWide)
+        visiblePart_ = fontMetrics().elidedText(part, Qt::ElideRight, room * zoom);
     else
         visiblePart_ = std::move(part);
-    resize(std::min(width, room), height());
+    Resize(this, QSize(tooWide ? room : (width + zoom - 1) / zoom, PlacedBox(this)->height()));
 }
 
 }  // namespace korv::ui

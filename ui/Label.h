@@ -43,9 +43,10 @@ void DrawLabelText(QPainter& painter, const QWidget* device, QRect box, const QS
 
 class Label : public QWidget {
 public:
-    // The box and the style's sizes are in the game's pixels. With fitWidthToText the box's width is replaced by the text's, from the label's first show on, but
-    // stops where its window, at its place at that moment, would pass the right edge of the screen's work
-    // area; a text cut there shows its beginning and an ellipsis.
+    // The box and the style's sizes are in the game's pixels. With fitWidthToText the box's width is replaced by
+    // the text's, in whole game pixels, from the label's first show on, but stops where its window, at its place
+    // at that moment, would pass the right edge of the screen's work area; a text cut there shows its beginning
+    // and an ellipsis.
     Label(QWidget* parent, QRect box, const LabelStyle& style, const QString& text = {});
 
     // The face that a label of this style draws with, at the game's pixel size.

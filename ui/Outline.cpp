@@ -10,6 +10,8 @@ namespace korv::ui {
 Outline::Outline(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    // An empty box until placed, so that a new zoom finds one as it does for every control.
+    Place(this, QRect());
 }
 
 void Outline::setColour(QColor colour) {

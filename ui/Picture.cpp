@@ -39,7 +39,7 @@ void Picture::load() {
     loaded_ = true;
     const korv::RgbImage decoded = source_();
     source_ = nullptr;
-    if (fitted_) resize(Zoomed(QSize(decoded.width, decoded.height)));
+    if (fitted_) Resize(this, QSize(decoded.width, decoded.height));
     // Converted here, so that the 400 tile copies of a board paint find their source ready without a check.
     if (!decoded.empty()) {
         const QImage view(decoded.rgb.data(), decoded.width, decoded.height, decoded.width * 3, QImage::Format_RGB888);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QVariant>
 
 namespace korv::ui {
 
@@ -14,6 +15,9 @@ namespace {
 
 int zoom = kLeastZoom;
 bool changing = false;
+
+// A control's box in the game's pixels, a property of the control, which goes with it.
+constexpr char kPlacedBox[] = "korvPlacedBox";
 
 QFont Rescaled(QFont face, int from, int to) {
     if (face.pixelSize() > 0) face.setPixelSize(face.pixelSize() / from * to);
@@ -45,9 +49,30 @@ QPoint Unzoomed(QPointF place) {
     return {static_cast<int>(std::floor(place.x() / zoom)), static_cast<int>(std::floor(place.y() / zoom))};
 }
 
-void Place(QWidget* control, QRect box) { control->setGeometry(Zoomed(box)); }
+void Place(QWidget* control, QRect box) {
+    control->setProperty(kPlacedBox, box);
+    control->setGeometry(Zoomed(box));
+}
 
-void Move(QWidget* control, QPoint place) { control->move(Zoomed(place)); }
+void Move(QWidget* control, QPoint place) {
+    if (const std::optional<QRect> box = PlacedBox(control))
+        Place(control, QRect(place, box->size()));
+    else
+        control->move(Zoomed(place));
+}
+
+void Resize(QWidget* control, QSize size) {
+    if (const std::optional<QRect> box = PlacedBox(control))
+        Place(control, QRect(box->topLeft(), size));
+    else
+        control->resize(Zoomed(size));
+}
+
+std::optional<QRect> PlacedBox(const QWidget* control) {
+    const QVariant box = control->property(kPlacedBox);
+    if (!box.isValid()) return std::nullopt;
+    return box.toRect();
+}
 
 int MostZoomFitting(QSize gameSize, QSize frameExtra, QSize available) {
     for (int candidate = kMostZoom; candidate > kLeastZoom; --candidate) {
@@ -68,9 +93,7 @@ void SetZoom(int wanted, std::initializer_list<QWidget*> windows) {
         for (QObject* child : window->children()) {
             auto* control = qobject_cast<QWidget*>(child);
             if (control == nullptr || control->isWindow()) continue;
-            const QRect box = control->geometry();
-            control->setGeometry(box.x() / from * zoom, box.y() / from * zoom, box.width() / from * zoom,
-                                 box.height() / from * zoom);
+            if (const std::optional<QRect> box = PlacedBox(control)) control->setGeometry(Zoomed(*box));
             Rezoom(control, from, zoom);
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include <QFont>
 #include <QPoint>
@@ -27,15 +28,22 @@ QFont Zoomed(const QFont& face);
 // holds it: the one way back from the window system to the game's places.
 QPoint Unzoomed(QPointF place);
 
-// A control's box or place, given in the game's pixels.
+// A control's box, given in the game's pixels and kept with the control, so that a new zoom places it anew
+// from the box itself.
 void Place(QWidget* control, QRect box);
+// The place or the size alone of a control's box, the other kept. A control that Place never placed has no
+// box: it is moved or resized at the zoom, and a new zoom leaves it where the toolkit has it.
 void Move(QWidget* control, QPoint place);
+void Resize(QWidget* control, QSize size);
+// The box that Place, Move or Resize last gave the control; none for one they never placed.
+std::optional<QRect> PlacedBox(const QWidget* control);
 
 // The largest zoom, up to kMostZoom, at which a window of `gameSize` with a frame of `frameExtra` stands
 // whole on `available`; 1 when even that does not.
 int MostZoomFitting(QSize gameSize, QSize frameExtra, QSize available);
 
-// Sets the zoom and re-places the windows' controls and resizes their faces from the zoom before; the
+// Sets the zoom, places the windows' own controls anew from their boxes and resizes their faces from the zoom
+// before; the
 // windows (null ones skipped), shown or not, follow their controls' sizes themselves. Controls draw at the zoom
 // they find. Each window is sent one LayoutRequest at the end.
 void SetZoom(int zoom, std::initializer_list<QWidget*> windows);

@@ -2,14 +2,21 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "media/RgbImage.h"
+
+// Readable failure messages for boxes.
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
 
 namespace korv::ui::test {
 

@@ -1,5 +1,5 @@
-// The zoom: places back to game pixels, the largest zoom a screen holds, and controls drawn and placed
-// at each zoom, then back at 1 exactly as before.
+// The zoom: places back to game pixels, the largest zoom a screen holds, and controls drawn and placed from
+// their game-pixel boxes at each zoom, then back at 1 exactly as before.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -75,16 +75,37 @@ TEST_F(ZoomTest, ControlsArePlacedAndDrawnAtTheZoomAndComeBackExactly) {
     Place(ring, QRect(30, 2, 6, 6));
     ring->show();
     auto* text = new Label(&window, QRect(2, 12, 20, 14), {.families = {"Arial"}, .pixelSize = 9, .inkTop = 2}, "12");
+    auto* title = new Label(&window, QRect(24, 12, 0, 14), {.families = {"Arial"}, .pixelSize = 9, .fitWidthToText = true}, "Wide");
+    // Placed by the toolkit alone: the zoom is not its to place.
+    auto* plain = new QWidget(&window);
+    plain->setGeometry(1, 27, 5, 3);
     ASSERT_TRUE(window.showAndWait());
     const QImage atOne = window.grabbed();
-    const QList<QRect> boxes = {fitted->geometry(), cut->geometry(), board->geometry(), ring->geometry(), text->geometry()};
+    const QList<QWidget*> controls = {fitted, cut, board, ring, text, title};
+    const auto geometries = [&] {
+        QList<QRect> boxes;
+        for (const QWidget* control : controls) boxes << control->geometry();
+        return boxes;
+    };
+    const QList<QRect> boxes = geometries();
 
-    for (const int zoom : {2, 3, 4, 1}) {
+    // Steps that no one zoom divides: each placed anew from its box in the game's pixels, not from the last zoom's.
+    for (const int zoom : {3, 2, 4, 1}) {
         SCOPED_TRACE(zoom);
         SetZoom(zoom, {&window});
         window.resize(QSize(40, 30) * zoom);
+        for (const QWidget* control : controls) {
+            const std::optional<QRect> box = PlacedBox(control);
+            ASSERT_TRUE(box.has_value());
+            EXPECT_EQ(control->geometry(), QRect(box->topLeft() * zoom, box->size() * zoom));
+        }
         EXPECT_EQ(fitted->geometry(), QRect(fittedBox.topLeft() * zoom, fittedBox.size() * zoom));
         EXPECT_EQ(cut->geometry(), QRect(cutBox.topLeft() * zoom, cutBox.size() * zoom));
+        // A fitted width is the text's in whole game pixels: all of it, and less than one game pixel more.
+        const int textWidth = title->fontMetrics().horizontalAdvance(title->text());
+        EXPECT_GE(title->width(), textWidth);
+        EXPECT_LT(title->width() - textWidth, zoom);
+        EXPECT_EQ(plain->geometry(), QRect(1, 27, 5, 3));
         const QImage shot = window.grabbed();
         // Pictures and the paint box: every pixel an exact block.
         for (const QRect& box : {fittedBox, cutBox, QRect(20, 2, 8, 8)})
@@ -112,8 +133,7 @@ TEST_F(ZoomTest, ControlsArePlacedAndDrawnAtTheZoomAndComeBackExactly) {
         QApplication::sendEvent(board, &release);
         EXPECT_EQ(pressedAt, QPoint(2, 2));
     }
-    EXPECT_EQ(QList<QRect>({fitted->geometry(), cut->geometry(), board->geometry(), ring->geometry(), text->geometry()}),
-              boxes);
+    EXPECT_EQ(geometries(), boxes);
     EXPECT_EQ(window.grabbed(), atOne);
 }
 

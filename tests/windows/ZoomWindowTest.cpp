@@ -1,8 +1,13 @@
-// The zoom in the game's windows: sizes, places and exact blocks at each zoom, the keys and the wheel within
-// their bounds, the pointer's cells, the dialogs' places, and a game that zooming leaves as it was.
+// The zoom in the game's windows: sizes, places and exact blocks at each zoom, every control placed from its
+// game-pixel box, the keys and the wheel within their bounds, the pointer's cells, the dialogs' places, and a
+// game that zooming leaves as it was.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -47,6 +52,29 @@ WindowLayout LayoutOf(QWidget* window) {
     return layout;
 }
 
+// The window's own controls whose geometry is not their box in the game's pixels times the zoom, or that have
+// no such box.
+std::vector<std::string> MisplacedControls(QWidget* window, int zoom) {
+    std::vector<std::string> misplaced;
+    for (QObject* child : window->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == nullptr || control->isWindow()) continue;
+        const std::optional<QRect> box = ui::PlacedBox(control);
+        const QRect geometry = control->geometry();
+        if (box && geometry == QRect(box->topLeft() * zoom, box->size() * zoom)) continue;
+        std::ostringstream seen;
+        seen << control->metaObject()->className() << " \"" << control->objectName().toStdString() << "\" at ";
+        PrintTo(geometry, &seen);
+        seen << ", its box ";
+        if (box)
+            PrintTo(*box, &seen);
+        else
+            seen << "none";
+        misplaced.push_back(seen.str());
+    }
+    return misplaced;
+}
+
 WindowLayout Zoomed(WindowLayout layout, int zoom) {
     layout.size *= zoom;
     for (QRect& box : layout.controls) box = QRect(box.topLeft() * zoom, box.size() * zoom);
@@ -71,11 +99,13 @@ protected:
     struct Opening {
         WindowLayout layout;
         QPoint offset;
+        std::vector<std::string> misplaced;
     };
     Opening Open(QWidget* dialog, const std::function<void()>& open) {
         Opening seen;
         WhenShown(dialog, [&] {
             seen.layout = LayoutOf(dialog);
+            seen.misplaced = MisplacedControls(dialog, ui::Zoom());
             seen.offset = dialog->geometry().topLeft() - puzzlemain->frameGeometry().topLeft() -
                           ui::FrameToClient(*puzzlemain);
             dialog->close();
@@ -100,7 +130,7 @@ protected:
     }
 };
 
-TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsSizeAndEveryPictureExactBlocks) {
+TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsGamePixelBoxAtEachStepAndEveryPictureExactBlocks) {
     ASSERT_GE(ExpectedMostZoom(), 4) << "run on a screen that holds zoom 4";
     ShowMain();
     Press(Qt::LeftButton, CellCentre(3, 4));
@@ -123,10 +153,15 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsSizeAndEveryPictureExactBl
     const QImage winFrame = Shot(winst2->Image1);
     const QImage tick = Shot(settings->CheckBoxsnd());
 
-    for (int zoom = 1; zoom <= 4; ++zoom) {
+    // Up and down by steps that no one zoom divides: each control placed anew from its own box, not the last zoom's.
+    for (const int zoom : {1, 3, 2, 4, 1}) {
         SCOPED_TRACE(zoom);
         puzzlemain->ZoomTo(zoom);
         ASSERT_EQ(ui::Zoom(), zoom);
+        for (QWidget* window : std::initializer_list<QWidget*>{puzzlemain.get(), settings, info2, winst2}) {
+            SCOPED_TRACE(window->windowTitle().toStdString());
+            EXPECT_EQ(MisplacedControls(window, zoom), std::vector<std::string>{});
+        }
         const WindowLayout zoomedMain = LayoutOf(puzzlemain.get());
         EXPECT_EQ(zoomedMain.size, QSize(348, 348) * zoom);
         EXPECT_EQ(zoomedMain.controls, Zoomed(main, zoom).controls);
@@ -140,6 +175,7 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsSizeAndEveryPictureExactBl
             EXPECT_EQ(seen.layout.size, dialog.atOne.layout.size * zoom);
             EXPECT_EQ(seen.layout.controls, Zoomed(dialog.atOne.layout, zoom).controls);
             EXPECT_EQ(seen.offset, dialog.atOne.offset * zoom);
+            EXPECT_EQ(seen.misplaced, std::vector<std::string>{});
         }
         EXPECT_EQ(Shot(winst2->Image1), Blown(winFrame, zoom));
         // The check box's own drawing grows too: its box is as many times wider as the zoom.
@@ -264,7 +300,7 @@ TEST_F(Zooming, TheWindowKeepsItsCornerUnlessTheBiggerOneWouldLeaveTheWorkArea) 
     EXPECT_EQ(frame.bottom(), available.bottom());
 }
 
-TEST_F(Zooming, ALongTitleWidensTheWindowAndStopsAtTheScreensEdgeAtEveryZoom) {
+TEST_F(Zooming, ALongTitleWidensTheWindowAndStopsAtTheScreensEdgeInWholeGamePixelsAtEveryZoom) {
     ShowMain();
     const QRect available = puzzlemain->screen()->availableGeometry();
     for (const int wanted : {2, 1, ExpectedMostZoom()}) {
@@ -277,7 +313,10 @@ TEST_F(Zooming, ALongTitleWidensTheWindowAndStopsAtTheScreensEdgeAtEveryZoom) {
         EXPECT_EQ(puzzlemain->width(), puzzlemain->Label15->geometry().right() + 1);
         settings->ComboBox1()->setEditText(QString(400, QLatin1Char('W')));
         puzzlemain->FormPaint();
-        EXPECT_EQ(puzzlemain->frameGeometry().right(), available.right());
+        // Cut in whole game pixels: the window ends in the work area's last game pixel, never past it.
+        const int shortOfTheEdge = available.right() - puzzlemain->frameGeometry().right();
+        EXPECT_GE(shortOfTheEdge, 0);
+        EXPECT_LT(shortOfTheEdge, zoom);
     }
 }
 
