@@ -14,7 +14,6 @@
 #include "app/CommandLine.h"
 #include "app/NoDisplay.h"
 #include "app/WholeScaleFactor.h"
-#include "game/Unit1.h"
 #include "media/AssetPicture.h"
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
@@ -22,9 +21,7 @@
 #include "ui/QuitOnSignals.h"
 #include "ui/WindowFace.h"
 #include "ui/WindowGone.h"
-#include "windows/Unit3.h"
-#include "windows/info.h"
-#include "windows/winst.h"
+#include "windows/ProgramWindows.h"
 
 namespace {
 
@@ -69,18 +66,10 @@ int main(int argc, char** argv) {
         QGuiApplication::setApplicationName(QStringLiteral("korvanite"));
         QGuiApplication::setDesktopFileName(QStringLiteral("korvanite"));
         korv::ui::QuitOnSignals quitOnSignals;
-        korv::ui::UseWindowFaceByDefault();
-
-        // Created in this order and kept for the whole run; the other three stay hidden until shown modally.
-        korv::Tpuzzlemain puzzlemain;
+        korv::ProgramWindows windows;
+        korv::Tpuzzlemain& puzzlemain = windows.puzzlemain;
         // Gone without a close, the main window still ends the program as its close does.
         new korv::ui::WindowGone(&puzzlemain, [] { QCoreApplication::exit(0); });
-        korv::Tsettings settings(&puzzlemain);
-        korv::settings = &settings;
-        korv::Tinfo2 info2(&puzzlemain);
-        korv::info2 = &info2;
-        korv::Twinst2 winst2(&puzzlemain);
-        korv::winst2 = &winst2;
 
         // From here the cue of the first paint waits for the device, which opens on a thread of its own.
         korv::PrepareAudio();

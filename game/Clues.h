@@ -12,7 +12,7 @@ namespace korv {
 // Only six labels stand beside a line: the six runs nearest the board.
 inline constexpr int kClueSlotsShown = 6;
 
-// Works out `clues` from `solution`, then the label tables from `clues`.
+// Works out `clues` from `solution`.
 void ComputeClues(GameState& game);
 
 // `bov` labels stand above the columns, `zyk` labels left of the rows.

@@ -33,7 +33,6 @@ void StartPuzzle(GameState& game, std::string_view title) {
     game.board.fill(Empty);
     game.CountTargetMarks();
     game.history.Clear();
-    game.stroke.reset();
     game.puzzleStarted = true;
 }
 

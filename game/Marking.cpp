@@ -26,8 +26,8 @@ MarkTransition RightPress(CellState before, std::int32_t solutionValue) {
 
 std::size_t IndexOf(Cell cell) { return static_cast<std::size_t>(CellIndex(cell.column, cell.row)); }
 
-void RequestCue(const GameState& game, const MarkTransition& change, PressEffects& effects) {
-    if (change.cue != nullptr && game.soundOn) effects.requestCue(change.cue);
+void RequestCue(const MarkTransition& change, PressEffects& effects) {
+    if (change.cue != nullptr) effects.requestCue(change.cue);
 }
 
 void ChangeCell(GameState& game, Cell cell, const MarkTransition& change, PressEffects& effects) {
@@ -39,9 +39,7 @@ void ChangeCell(GameState& game, Cell cell, const MarkTransition& change, PressE
 
 void WinTest(GameState& game, PressEffects& effects) {
     if (!PictureComplete(game)) return;
-    if (game.soundOn) effects.requestCue(kWinCue);
-    // The win window takes the pointer: no move of this stroke is still to come.
-    game.stroke.reset();
+    effects.requestCue(kWinCue);
     effects.showWinWindow();
 }
 
@@ -83,17 +81,16 @@ void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects,
     if (change.after != before)
         game.history.Record({static_cast<std::int8_t>(cell.column), static_cast<std::int8_t>(cell.row),
                              static_cast<std::int8_t>(before), button, step == HistoryStep::JoinsStroke});
-    RequestCue(game, change, effects);
+    RequestCue(change, effects);
     ChangeCell(game, cell, change, effects);
     WinTest(game, effects);
 }
 
 // A stroke's cells are taken back latest first, down to the step that began it.
 void Undo(GameState& game, PressEffects& effects) {
-    game.stroke.reset();
     std::optional<MoveStep> step = game.history.TakeBack();
     if (!step) return;
-    RequestCue(game, Reversed(game, *step), effects);
+    RequestCue(Reversed(game, *step), effects);
     for (;;) {
         ChangeCell(game, CellOf(*step), Reversed(game, *step), effects);
         if (!step->joinsPrevious) break;
@@ -105,10 +102,9 @@ void Undo(GameState& game, PressEffects& effects) {
 }
 
 void Redo(GameState& game, PressEffects& effects) {
-    game.stroke.reset();
     std::optional<MoveStep> step = game.history.DoAgain();
     if (!step) return;
-    RequestCue(game, Replayed(game, *step), effects);
+    RequestCue(Replayed(game, *step), effects);
     ChangeCell(game, CellOf(*step), Replayed(game, *step), effects);
     while (game.history.NextJoinsStroke()) {
         step = game.history.DoAgain();

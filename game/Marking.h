@@ -26,6 +26,7 @@ MarkTransition TransitionFor(Button button, CellState before, std::int32_t solut
 // What a press needs from the main window.
 class PressEffects {
 public:
+    // The window plays it when the sound is on.
     virtual void requestCue(const char* name) = 0;
     virtual void showTile(int column, int row, CellState state) = 0;
     // Modal: returns when the win window closes.
@@ -44,13 +45,13 @@ enum class HistoryStep { New, JoinsStroke };
 // A press on a cell of the grid, however it was found (the pointer, the keys' cursor, a hint, a stroke). A
 // press that changes the cell is recorded in the game's history, and the steps taken back before it are
 // forgotten. Every press, a middle one included, ends with the win test, so a finished board shows the win
-// window again; one that finishes the picture ends any stroke before the win window opens.
+// window again.
 void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects, HistoryStep step = HistoryStep::New);
 
 // Undo takes back the latest step still in effect, redo does again the one taken back last: a single press,
 // or every cell of a stroke at once. Each plays the cue of its press once, draws its cells, restores the
 // counters and runs the win test once, as the press itself had them. With nothing to take back, or nothing
-// to do again, nothing happens at all. Either ends a stroke still open.
+// to do again, nothing happens at all.
 void Undo(GameState& game, PressEffects& effects);
 void Redo(GameState& game, PressEffects& effects);
 

@@ -1,5 +1,5 @@
 // Main window: layout, the paint cycle, board drawing, the handlers of its buttons and board, and its keys.
-#include "game/Unit1.h"
+#include "windows/Unit1.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,14 +11,12 @@
 #include <string_view>
 #include <utility>
 
-#include <QAccessible>
 #include <QBrush>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWheelEvent>
-#include <QStringEncoder>
 
 #include "game/BoardGeometry.h"
 #include "game/Cues.h"
@@ -63,49 +61,32 @@ constexpr int kHintBlinkTicks = 8;
 // The main window's artwork, and the window itself but for a title wider than it.
 constexpr int kArtworkSide = 348;
 
-// Room for any title a player is likely to type, so that a paint allocates nothing in play.
+// Room for any title a player is likely to type, so that a new game allocates nothing.
 constexpr std::size_t kTitleCapacity = 256;
 
-// The chooser's text as bytes, kept between paints.
-std::string& ChooserBytes() {
-    static std::string bytes = [] {
-        std::string reserved;
-        reserved.reserve(kTitleCapacity);
-        return reserved;
-    }();
-    return bytes;
-}
+QString FromBytes(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-void ReadUtf8(const QString& text, std::string& out) {
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    out.resize(static_cast<std::size_t>(encoder.requiredSpace(text.size())));
-    const char* end = encoder.appendToBuffer(out.data(), text);
-    out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
-std::optional<CursorMove> CursorKey(int key) {
-    switch (key) {
-        case Qt::Key_Left: return CursorMove::Left;
-        case Qt::Key_Right: return CursorMove::Right;
-        case Qt::Key_Up: return CursorMove::Up;
-        case Qt::Key_Down: return CursorMove::Down;
-        case Qt::Key_Home: return CursorMove::RowStart;
-        case Qt::Key_End: return CursorMove::RowEnd;
-        case Qt::Key_PageUp: return CursorMove::ColumnStart;
-        case Qt::Key_PageDown: return CursorMove::ColumnEnd;
+std::optional<CursorMove> CursorMoveOf(BoardAction action) {
+    switch (action) {
+        case BoardAction::Left: case BoardAction::StrokeLeft: return CursorMove::Left;
+        case BoardAction::Right: case BoardAction::StrokeRight: return CursorMove::Right;
+        case BoardAction::Up: case BoardAction::StrokeUp: return CursorMove::Up;
+        case BoardAction::Down: case BoardAction::StrokeDown: return CursorMove::Down;
+        case BoardAction::RowStart: return CursorMove::RowStart;
+        case BoardAction::RowEnd: return CursorMove::RowEnd;
+        case BoardAction::ColumnStart: return CursorMove::ColumnStart;
+        case BoardAction::ColumnEnd: return CursorMove::ColumnEnd;
         default: return std::nullopt;
     }
 }
 
-std::optional<Button> PressKey(int key) {
-    switch (key) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return Button::Left;
-        case Qt::Key_X:
-        case Qt::Key_Period: return Button::Right;
-        default: return std::nullopt;
-    }
+bool IsStrokeStep(BoardAction action) {
+    return action == BoardAction::StrokeLeft || action == BoardAction::StrokeRight || action == BoardAction::StrokeUp ||
+           action == BoardAction::StrokeDown;
+}
+
+bool IsZoom(BoardAction action) {
+    return action == BoardAction::ZoomIn || action == BoardAction::ZoomOut || action == BoardAction::ZoomReset;
 }
 
 Button BoardButton(ui::MouseButton button) {
@@ -116,8 +97,6 @@ Button BoardButton(ui::MouseButton button) {
     }
     return Button::Middle;
 }
-
-bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down; }
 
 // Pressed alone, a modifier belongs to the key that follows it.
 bool IsModifierKey(int key) {
@@ -271,46 +250,37 @@ Tpuzzlemain::Tpuzzlemain() {
     ui::ReadAsTable(PaintBox1, &boardReading_);
     Label15->setAccessibleDescription(QStringLiteral("The puzzle in play"));
     ui::ReadAsWindow(this, ui::WindowRole::Frame, {Label15, PaintBox1, knopsettings, knopinfo, knopquit});
+    telling_.emplace(this, PaintBox1, Label15, boardReading_, cursor_);
 }
 
 void Tpuzzlemain::FormPaint() {
     GameState& game = Game();
-    const QString chooserText = settings->chosenTitle();
-    std::string& chooser = ChooserBytes();
-    ReadUtf8(chooserText, chooser);
-
-    const bool newGame = StartsNewGame(game, chooser);
-    // The chooser's text is the title in play from here on, and shown as it is, without a round trip through bytes.
-    Label15->setText(chooserText);
-    game.soundOn = settings->soundOn();
-    game.clueHelpOn = settings->clueHelpOn();
-
-    if (newGame) {
+    const Settings& chosen = Ui().settings;
+    if (StartsNewGame(game, chosen.title)) {
         NewGame();
     } else {
         for (int column = 0; column < kBoardSide; ++column)
             for (int row = 0; row < kBoardSide; ++row)
                 DrawCell(column, row, game.board[static_cast<std::size_t>(CellIndex(column, row))]);
     }
-
-    ComputeClues(game);
-    ShowClues();
     // Unticked, and the looks plain since the last time: the paint of a game in play stays as cheap as ever.
-    if (game.clueHelpOn || clueHelpShown_) ShowClueHelp();
+    if (chosen.clueHelpOn || clueHelpShown_) ShowClueHelp();
     TellScreenReader();
 }
 
 void Tpuzzlemain::NewGame() {
     GameState& game = Game();
     StoredTextBuffer caption;
-    const std::string_view readable = DecodeStoredText(kStoredCaption, caption);
-    setWindowTitle(QString::fromUtf8(readable.data(), static_cast<qsizetype>(readable.size())));
-    StartPuzzle(game, ChooserBytes());
+    setWindowTitle(FromBytes(DecodeStoredText(kStoredCaption, caption)));
+    StartPuzzle(game, Ui().settings.title);
+    EndStroke(Ui());
+    Label15->setText(FromBytes(game.currentPuzzle));
     for (int column = 0; column < kBoardSide; ++column)
         for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
+    ShowClues();
     keyChange_.reset();
-    untoldGame_ = true;
-    if (game.soundOn) PlayCue(kNewGameCue);
+    telling_->newGame();
+    if (Ui().settings.soundOn) PlayCue(kNewGameCue);
 }
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
@@ -333,7 +303,7 @@ void Tpuzzlemain::ShowClues() {
 }
 
 void Tpuzzlemain::ShowClueHelp() {
-    clueHelpShown_ = Game().clueHelpOn;
+    clueHelpShown_ = Ui().settings.clueHelpOn;
     for (int line = 0; line < kBoardSide; ++line) {
         ShowLineHelp(ClueFamily::Column, line);
         ShowLineHelp(ClueFamily::Row, line);
@@ -357,7 +327,7 @@ void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {
     const GameState& game = Game();
     const LineRuns& runs = LineClue(game, family, line);
     // Unticked, every number reads as plain as it always did.
-    const LineProgress progress = game.clueHelpOn ? ReadLineProgress(game, family, line, clueSolver_) : LineProgress{};
+    const LineProgress progress = Ui().settings.clueHelpOn ? ReadLineProgress(game, family, line, clueSolver_) : LineProgress{};
     ui::LabelSet* labels = family == ClueFamily::Column ? bov : zyk;
     // Slot 1 stands next to the board and shows the line's last run.
     for (int slot = 0; slot < kClueSlotsShown; ++slot) {
@@ -371,7 +341,7 @@ void Tpuzzlemain::ShowLineHelp(ClueFamily family, int line) {
 }
 
 void Tpuzzlemain::PlaceClueBands() {
-    if (!Game().clueHelpOn) {
+    if (!Ui().settings.clueHelpOn) {
         rowClueBand->hide();
         columnClueBand->hide();
         return;
@@ -384,123 +354,97 @@ void Tpuzzlemain::PlaceClueBands() {
 }
 
 void Tpuzzlemain::knopquitClick() {
-    if (Game().soundOn) PlayCue(kClickCue);
+    if (Ui().settings.soundOn) PlayCue(kClickCue);
     close();
 }
 
 void Tpuzzlemain::knopsettingsClick() {
-    if (Game().soundOn) PlayCue(kClickCue);
+    if (Ui().settings.soundOn) PlayCue(kClickCue);
     settings->ShowModal();
     FormPaint();
 }
 
 void Tpuzzlemain::knopinfoClick() {
-    if (Game().soundOn) PlayCue(kClickCue);
+    if (Ui().settings.soundOn) PlayCue(kClickCue);
     info2->ShowModal();
     FormPaint();
 }
 
 void Tpuzzlemain::PaintBox1MouseDown(ui::MouseButton button, QPoint client) {
     if (const std::optional<Cell> cell = CellFromClient(client.x(), client.y())) CursorToPointer(cell);
-    Press(Game(), BoardButton(button), client.x(), client.y(), *this);
-    ShowChangedClueHelp();
-    TellScreenReader();
+    Press(Game(), Ui(), BoardButton(button), client.x(), client.y(), *this);
+    AfterInput();
 }
 
 void Tpuzzlemain::PaintBox1MouseMove(QPoint client) {
     FollowPointer(client);
     // In a stroke the drag that follows marks the cell first: the reader then hears it once, with its new mark.
-    if (!Game().stroke) TellScreenReader();
+    if (!Ui().stroke) TellScreenReader();
 }
 
 void Tpuzzlemain::PaintBox1MouseDrag(QPoint client) {
-    DragStroke(Game(), LineFromClient(client.x()), LineFromClient(client.y()), *this);
-    ShowChangedClueHelp();
-    TellScreenReader();
+    DragStroke(Game(), Ui(), LineFromClient(client.x()), LineFromClient(client.y()), *this);
+    AfterInput();
 }
 
-void Tpuzzlemain::PaintBox1MouseUp() { EndStroke(Game()); }
+void Tpuzzlemain::PaintBox1MouseUp() { EndStroke(Ui()); }
 
 bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool boardKey = BoardKey(key, modifiers);
+    AfterInput();
+    return boardKey;
+}
+
+void Tpuzzlemain::AfterInput() {
     ShowChangedClueHelp();
     TellScreenReader();
-    return boardKey;
 }
 
 bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
     if (IsModifierKey(key)) return false;
-    // The keypad's arrows and Enter are the same keys.
-    modifiers &= ~Qt::KeypadModifier;
-    if (modifiers == Qt::ShiftModifier && IsArrow(key)) {
-        PlaceCursor(CursorMoved(cursor_, *CursorKey(key)));
-        ShowOutline(cursor_);
-        if (keyChange_) StrokeStep(Game(), *keyChange_, cursor_, *this);
-        return true;
-    }
-    // The zoom changes nothing of the game, the keys' stroke included.
-    if (const std::optional<int> zoom = ZoomKey(key, modifiers)) {
-        ZoomTo(*zoom);
-        return true;
-    }
-    // Any other key ends the keys' stroke: the next Shift+arrow begins a step of the history of its own.
-    EndStroke(Game());
-    // The buttons' keys, each as its button's click, cue included.
-    if (modifiers == Qt::NoModifier && key == Qt::Key_F1) {
-        knopinfoClick();
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_Comma) {
-        knopsettingsClick();
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_Q) {
-        knopquitClick();
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_Z) {
-        Undo(Game(), *this);
-        return true;
-    }
-    if ((modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z) ||
-        (modifiers == Qt::ControlModifier && key == Qt::Key_Y)) {
-        Redo(Game(), *this);
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        StartGeneratedPicture();
-        return true;
-    }
-    // R reads the cursor's row, Shift+R its column; nothing changes.
-    if (key == Qt::Key_R && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-        const bool column = modifiers == Qt::ShiftModifier;
-        ui::Say(this, boardReading_.lineWords(column ? ClueFamily::Column : ClueFamily::Row,
-                                              column ? cursor_.column : cursor_.row));
-        return true;
-    }
-    if (modifiers != Qt::NoModifier) return false;
-    if (key == Qt::Key_H) {
-        ShowHint();
-        return true;
-    }
-    if (key == Qt::Key_C) {
-        settings->setClueHelpOn(!settings->clueHelpOn());
-        Game().clueHelpOn = settings->clueHelpOn();
-        ShowClueHelp();
-        ui::TellHeadersChanged(PaintBox1);
-        return true;
-    }
-    if (const std::optional<CursorMove> move = CursorKey(key)) {
+    const std::optional<BoardAction> action = BoardActionOf(key, modifiers);
+    // Any key but the keys' stroke step and the zoom, which changes nothing of the game, ends the keys'
+    // stroke: the next Shift+arrow begins a step of the history of its own.
+    if (!action || !(IsStrokeStep(*action) || IsZoom(*action))) EndStroke(Ui());
+    if (!action) return false;
+    DoBoardAction(*action);
+    return true;
+}
+
+void Tpuzzlemain::DoBoardAction(BoardAction action) {
+    if (const std::optional<CursorMove> move = CursorMoveOf(action)) {
         PlaceCursor(CursorMoved(cursor_, *move));
         ShowOutline(cursor_);
-        return true;
+        if (IsStrokeStep(action) && keyChange_) StrokeStep(Game(), Ui(), *keyChange_, cursor_, *this);
+        return;
     }
-    if (const std::optional<Button> button = PressKey(key)) {
-        ShowOutline(cursor_);
-        keyChange_ = BeginStroke(Game(), *button, cursor_, *this);
-        return true;
+    switch (action) {
+        case BoardAction::Fill:
+        case BoardAction::Dot:
+            ShowOutline(cursor_);
+            keyChange_ = BeginStroke(Game(), Ui(), action == BoardAction::Fill ? Button::Left : Button::Right, cursor_, *this);
+            break;
+        case BoardAction::Undo: Undo(Game(), *this); break;
+        case BoardAction::Redo: Redo(Game(), *this); break;
+        case BoardAction::Hint: ShowHint(); break;
+        case BoardAction::ClueHelp:
+            Ui().settings.clueHelpOn = !Ui().settings.clueHelpOn;
+            ShowClueHelp();
+            ui::TellHeadersChanged(PaintBox1);
+            break;
+        case BoardAction::NewPicture: StartGeneratedPicture(); break;
+        // Nothing changes: the cursor's row or column said.
+        case BoardAction::ReadRow: ui::Say(this, boardReading_.lineWords(ClueFamily::Row, cursor_.row)); break;
+        case BoardAction::ReadColumn: ui::Say(this, boardReading_.lineWords(ClueFamily::Column, cursor_.column)); break;
+        // The buttons' keys, each as its button's click, cue included.
+        case BoardAction::Info: knopinfoClick(); break;
+        case BoardAction::Settings: knopsettingsClick(); break;
+        case BoardAction::Quit: knopquitClick(); break;
+        case BoardAction::ZoomIn: ZoomTo(ui::Zoom() + 1); break;
+        case BoardAction::ZoomOut: ZoomTo(ui::Zoom() - 1); break;
+        case BoardAction::ZoomReset: ZoomTo(ui::kLeastZoom); break;
+        default: break;
     }
-    return false;
 }
 
 void Tpuzzlemain::PlaceCursor(Cell cell) {
@@ -538,14 +482,14 @@ void Tpuzzlemain::ShowHint() {
     }
     PlaceCursor(hint->cell);
     ShowOutline(hint->cell);
-    if (QAccessible::isActive()) untoldWords_ = BoardReading::hintWords(*hint);
+    if (ScreenReaderTelling::Listening()) telling_->addWords(BoardReading::hintWords(*hint));
     if (hint->kind == HintKind::Contradiction) cursorOutline->setColour(QColor(kErrorColour));
     hinted_ = hint->cell;
     blinkTicksLeft_ = kHintBlinkTicks;
 }
 
 void Tpuzzlemain::StartGeneratedPicture() {
-    settings->ChooseGeneratedPicture();
+    Ui().settings.title = NewGeneratedTitle(FromBytes(Ui().settings.title)).toStdString();
     FormPaint();
 }
 
@@ -591,17 +535,6 @@ void Tpuzzlemain::ZoomTo(int zoom) {
     Label15->fitToScreen();
 }
 
-std::optional<int> Tpuzzlemain::ZoomKey(int key, Qt::KeyboardModifiers modifiers) const {
-    // Plus is Shift with the equals key on many keyboards, and the keypad's own key besides.
-    const Qt::KeyboardModifiers withoutShift = modifiers & ~Qt::ShiftModifier;
-    if (withoutShift != Qt::ControlModifier) return std::nullopt;
-    if (key == Qt::Key_Plus || key == Qt::Key_Equal) return ui::Zoom() + 1;
-    if (modifiers != Qt::ControlModifier) return std::nullopt;
-    if (key == Qt::Key_Minus) return ui::Zoom() - 1;
-    if (key == Qt::Key_0) return ui::kLeastZoom;
-    return std::nullopt;
-}
-
 void Tpuzzlemain::ShowGround() {
     QPalette ground = palette();
     const int zoom = ui::Zoom();
@@ -625,63 +558,23 @@ void Tpuzzlemain::keyPressEvent(QKeyEvent* event) {
     if (!FormKeyDown(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
 }
 
-void Tpuzzlemain::requestCue(const char* name) { PlayCue(name); }
+void Tpuzzlemain::requestCue(const char* name) {
+    if (Ui().settings.soundOn) PlayCue(name);
+}
 
 void Tpuzzlemain::showTile(int column, int row, CellState state) {
     DrawCell(column, row, state);
     changedColumns_ |= 1u << column;
     changedRows_ |= 1u << row;
-    untoldCells_.set(static_cast<std::size_t>(CellIndex(column, row)));
+    telling_->cellChanged({column, row});
 }
 
-void Tpuzzlemain::TellScreenReader() {
-    // Nothing new, as at every paint of a game in play: not even the question whether a reader listens.
-    if (cursor_ == toldCursor_ && untoldCells_.none() && !untoldGame_ && untoldWords_.isEmpty()) return;
-    const bool moved = !(cursor_ == toldCursor_);
-    toldCursor_ = cursor_;
-    if (!QAccessible::isActive()) {
-        untoldCells_.reset();
-        untoldGame_ = false;
-        untoldWords_.clear();
-        return;
-    }
-    if (std::exchange(untoldGame_, false)) {
-        untoldCells_.reset();
-        QAccessibleEvent title(Label15, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&title);
-        ui::TellHeadersChanged(PaintBox1);
-        ui::Say(this, QStringLiteral("New puzzle: ") + Label15->text());
-        return;
-    }
-    const std::size_t cursorIndex = static_cast<std::size_t>(CellIndex(cursor_.column, cursor_.row));
-    const bool cursorChanged = untoldCells_.test(cursorIndex);
-    const std::size_t changed = untoldCells_.count();
-    Cell onlyChanged{0, 0};
-    for (int row = 0; row < kBoardSide && changed > 0; ++row)
-        for (int column = 0; column < kBoardSide; ++column)
-            if (untoldCells_.test(static_cast<std::size_t>(CellIndex(column, row)))) {
-                ui::TellCellChanged(PaintBox1, row, column);
-                onlyChanged = {column, row};
-            }
-    untoldCells_.reset();
-    if (changed > 0 && Game().clueHelpOn) ui::TellHeadersChanged(PaintBox1);
-    // A cell the focus has just reached is read with its new mark; one that changed under the focus says so.
-    if (moved)
-        ui::TellFocusMoved(PaintBox1);
-    else if (changed == 1 && cursorChanged)
-        ui::Say(this, boardReading_.markWords(cursor_));
-    else if (changed == 1)
-        ui::Say(this, boardReading_.cellWords(onlyChanged.row, onlyChanged.column));
-    else if (changed > 0)
-        ui::Say(this, BoardReading::changedCellsWords(static_cast<int>(changed)));
-    if (!untoldWords_.isEmpty()) ui::Say(this, std::exchange(untoldWords_, QString()));
-}
+void Tpuzzlemain::TellScreenReader() { telling_->tell(Label15->text(), Ui().settings.clueHelpOn); }
 
 void Tpuzzlemain::showWinWindow() {
     // The finished board behind the win window shows its clues crossed off, and a reader says the last mark
     // before the window opens.
-    ShowChangedClueHelp();
-    TellScreenReader();
+    AfterInput();
     winst2->ShowModal();
     FormPaint();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -10,10 +9,10 @@
 #include <QWidget>
 
 #include "game/BoardCursor.h"
-#include "game/BoardReading.h"
 #include "game/ClueProgress.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
+#include "game/GameUi.h"
 #include "game/LineSolver.h"
 #include "game/Marking.h"
 #include "ui/Band.h"
@@ -23,6 +22,9 @@
 #include "ui/Timer.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
+#include "windows/BoardKeys.h"
+#include "windows/reading/BoardReading.h"
+#include "windows/reading/ScreenReaderTelling.h"
 
 namespace korv {
 
@@ -96,8 +98,6 @@ protected:
 
 private:
     void NewGame();
-    // The zoom that a key asks for, if it is one of the zoom keys.
-    std::optional<int> ZoomKey(int key, Qt::KeyboardModifiers modifiers) const;
     // The ground beyond the artwork, for a widened title, at the zoom.
     void ShowGround();
     // The cell under the pointer becomes the cursor's, and the pointer alone shows it; moves within one cell
@@ -105,14 +105,17 @@ private:
     void FollowPointer(QPoint client);
     // The pointer shows the cursor from now on: at the cell it is over, if any, without the outline.
     void CursorToPointer(std::optional<Cell> cell);
+    // The key's action; false for a key that is not the board's.
     bool BoardKey(int key, Qt::KeyboardModifiers modifiers);
+    void DoBoardAction(BoardAction action);
+    // After each press, move and key: the clue help of the lines that changed, then the screen reader told.
+    void AfterInput();
     void MoveGuideBars(GuideBarPositions place);
     // The clue help of the lines whose cells changed since the last time.
     void ShowChangedClueHelp();
     void ShowLineHelp(ClueFamily family, int line);
     void PlaceClueBands();
-    // After each press, move, key and paint: the focus cell, the cells that changed and a new game, told to a
-    // listening screen reader in one go, so that each is said once.
+    // The focus cell, the cells that changed and a new game, told to a listening screen reader in one go.
     void TellScreenReader();
 
     void requestCue(const char* name) override;
@@ -124,10 +127,7 @@ private:
     Cell cursor_{0, 0};
     // What a screen reader reads of the board, and what it has not been told yet.
     BoardReading boardReading_{cursor_};
-    Cell toldCursor_{0, 0};
-    std::bitset<kCellCount> untoldCells_;
-    bool untoldGame_ = false;
-    QString untoldWords_;
+    std::optional<ScreenReaderTelling> telling_;
     // The guide bars' place the pointer gave last: a move that gives the same one is within the same cell.
     std::optional<GuideBarPositions> pointerPlace_;
     // The change of the latest Space, Enter, X or full stop, which Shift with an arrow gives again.

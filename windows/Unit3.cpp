@@ -1,7 +1,8 @@
-// Settings window: layout, the copies taken at opening, and OK, Cancel and the sound box's cue.
+// Settings window: layout, the controls shown from the settings and committed to them, and the sound box's cue.
 #include "windows/Unit3.h"
 
-#include <QKeyEvent>
+#include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QRandomGenerator>
 #include <QShowEvent>
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "game/Catalogue.h"
 #include "game/Cues.h"
+#include "game/GameUi.h"
 #include "game/PictureGenerator.h"
 #include "media/PlayCue.h"
 #include "ui/AccessibleControls.h"
@@ -17,18 +19,12 @@
 #include "ui/Zoom.h"
 #include "ui/ZoomedStyle.h"
 #include "windows/AssetImage.h"
-#include "windows/PlaceByMainWindow.h"
 
 namespace korv {
 
 Tsettings* settings = nullptr;
 
 namespace {
-
-// What Cancel goes back to: the controls as they stood at the latest opening.
-QString savedTitle;
-bool savedSoundOn = false;
-bool savedClueHelpOn = false;
 
 // Fitted, as the boxes were to the original face: its stand-in is a little wider and would cut "Puzzle:".
 const ui::LabelStyle kCaptionStyle{.families = {QString::fromLatin1(ui::kWindowFaceFamily)},
@@ -56,7 +52,7 @@ QString FromBytes(std::string_view text) { return QString::fromUtf8(text.data(),
 
 }  // namespace
 
-Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+Tsettings::Tsettings(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     setWindowTitle(QStringLiteral("Settings"));
     setFont(ui::Zoomed(ui::WindowFace()));
     new ui::FitToContent(this);
@@ -73,8 +69,6 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
     Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
-    // The first title is the chooser's text from the start.
-    title_ = FromBytes(kPuzzleTitles.front());
 
     knop_cancel = ui::PictureButton(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"),
         QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"),
@@ -84,8 +78,6 @@ Tsettings::Tsettings(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
         [this] { knop_okClick(); });
 
     ui::ReadAsWindow(this, ui::WindowRole::Dialog, {knop_cancel, knop_ok});
-
-    modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }
 
 void Tsettings::makeControls() {
@@ -94,20 +86,16 @@ void Tsettings::makeControls() {
     ui::Place(chooser_, QRect(208, 40, 145, 21));
     for (std::string_view title : kPuzzleTitles) chooser_->addItem(FromBytes(title));
     chooser_->addItem(FromBytes(kGeneratedPictureItem));
-    chooser_->setCurrentIndex(0);
-    if (title_ != chooser_->currentText()) chooser_->setEditText(title_);
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(chooser_, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
     auto* switchStyle = new ui::ZoomedStyle(this);
     sound_ = SwitchBox(this, QRect(208, 76, 15, 17), switchStyle);
-    sound_->setChecked(soundOn_);
     // toggled fires only on a real change, by the player or by Cancel's restore.
     connect(sound_, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });
     sound_->setAccessibleName(Label2->text());
     // A row below the sound switch, in its style.
     clueHelp_ = SwitchBox(this, QRect(208, 100, 15, 17), switchStyle);
-    clueHelp_->setChecked(clueHelpOn_);
     clueHelp_->setAccessibleName(Label3->text());
 
     // In the window's order: each control under the caption beside it, the chooser first in the tab order.
@@ -118,6 +106,9 @@ void Tsettings::makeControls() {
     setTabOrder(sound_, clueHelp_);
     Label1->setBuddy(chooser_);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog, {chooser_, sound_, clueHelp_, knop_cancel, knop_ok});
+    // Made as the settings are, with no cue for the sound box's first tick.
+    const QSignalBlocker quiet(sound_);
+    ShowSettings();
 }
 
 ui::Chooser* Tsettings::ComboBox1() {
@@ -135,24 +126,12 @@ QCheckBox* Tsettings::CheckBoxclues() {
     return clueHelp_;
 }
 
-QString Tsettings::chosenTitle() const { return chooser_ != nullptr ? chooser_->currentText() : title_; }
-
-bool Tsettings::soundOn() const { return sound_ != nullptr ? sound_->isChecked() : soundOn_; }
-
-bool Tsettings::clueHelpOn() const { return clueHelp_ != nullptr ? clueHelp_->isChecked() : clueHelpOn_; }
-
-void Tsettings::setClueHelpOn(bool on) {
-    if (clueHelp_ != nullptr)
-        clueHelp_->setChecked(on);
-    else
-        clueHelpOn_ = on;
-}
-
-void Tsettings::setChosenTitle(const QString& title) {
-    if (chooser_ != nullptr)
-        chooser_->setEditText(title);
-    else
-        title_ = title;
+void Tsettings::ShowSettings() {
+    const Settings& settings = Ui().settings;
+    const QString title = FromBytes(settings.title);
+    if (chooser_->currentText() != title) chooser_->setEditText(title);
+    sound_->setChecked(settings.soundOn);
+    clueHelp_->setChecked(settings.clueHelpOn);
 }
 
 void Tsettings::setVisible(bool visible) {
@@ -161,7 +140,8 @@ void Tsettings::setVisible(bool visible) {
 }
 
 void Tsettings::FormShow() {
-    PlaceByMainWindow(this, {-20, 70});
+    makeControls();
+    Dialog::FormShow();
 }
 
 void Tsettings::FitCaption() {
@@ -174,45 +154,51 @@ void Tsettings::FitCaption() {
 }
 
 void Tsettings::FormActivate() {
-    savedTitle = chosenTitle();
-    savedSoundOn = soundOn();
-    savedClueHelpOn = clueHelpOn();
+    // The controls show the settings at every opening, whatever they showed when the window last closed.
+    const QSignalBlocker quiet(CheckBoxsnd());
+    ShowSettings();
 }
 
 void Tsettings::knop_okClick() {
-    if (soundOn()) PlayCue(kClickCue);
+    if (CheckBoxsnd()->isChecked()) PlayCue(kClickCue);
+    Settings& settings = Ui().settings;
+    settings.title = ComboBox1()->currentText().toStdString();
+    settings.soundOn = CheckBoxsnd()->isChecked();
+    settings.clueHelpOn = CheckBoxclues()->isChecked();
     close();
 }
 
 void Tsettings::knop_cancelClick() {
-    if (soundOn()) PlayCue(kClickCue);
-    setChosenTitle(savedTitle);
-    CheckBoxsnd()->setChecked(savedSoundOn);
-    setClueHelpOn(savedClueHelpOn);
+    if (CheckBoxsnd()->isChecked()) PlayCue(kClickCue);
     close();
 }
 
+void Tsettings::closeEvent(QCloseEvent* event) {
+    // Closed by Cancel, Escape or the frame: the controls go back to what OK committed last. The sound box's
+    // restore plays its cue, as a tick by the player does.
+    if (chooser_ != nullptr) ShowSettings();
+    Dialog::closeEvent(event);
+}
+
 void Tsettings::CheckBoxsndClick() {
-    if (soundOn()) PlayCue(kSoundOnCue);
+    if (CheckBoxsnd()->isChecked()) PlayCue(kSoundOnCue);
 }
 
 void Tsettings::ComboBox1Select(int index) {
-    if (index == static_cast<int>(kPuzzleTitles.size())) ChooseGeneratedPicture();
+    if (index == static_cast<int>(kPuzzleTitles.size()))
+        ComboBox1()->setEditText(NewGeneratedTitle(FromBytes(Ui().settings.title)));
 }
 
 // The number comes from the system's entropy, so that no run of the game repeats the order of another
 // (nothing is saved between runs to continue a sequence from); a number can still be passed on by its title.
-void Tsettings::ChooseGeneratedPicture() {
-    const QString previous = chosenTitle();
+QString NewGeneratedTitle(const QString& other) {
     QString title;
     do {
         const int number = QRandomGenerator::global()->bounded(kFirstPictureNumber, kLastPictureNumber + 1);
         title = FromBytes(kGeneratedTitlePrefix) + QString::number(number);
-    } while (title == previous);
-    setChosenTitle(title);
+    } while (title == other);
+    return title;
 }
-
-void Tsettings::ShowModal() { modalShow_->exec(); }
 
 void Tsettings::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -220,16 +206,6 @@ void Tsettings::showEvent(QShowEvent* event) {
     // Once per opening: a spontaneous show is a restore from the task bar, and switching programs
     // brings activations but no show.
     if (!event->spontaneous()) FormActivate();
-}
-
-void Tsettings::keyPressEvent(QKeyEvent* event) {
-    // The chooser's edit field hands Enter and Escape on to its window; an open list keeps them itself.
-    switch (event->key()) {
-        case Qt::Key_Escape: knop_cancelClick(); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: knop_okClick(); break;
-        default: QWidget::keyPressEvent(event);
-    }
 }
 
 }  // namespace korv

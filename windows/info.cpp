@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "game/Cues.h"
-#include "game/GameState.h"
+#include "game/GameUi.h"
 #include "game/PictureClues.h"
 #include "game/SpokenBoard.h"
 #include "game/StoredText.h"
@@ -25,7 +25,6 @@
 #include "ui/Timer.h"
 #include "ui/Zoom.h"
 #include "windows/AssetImage.h"
-#include "windows/PlaceByMainWindow.h"
 
 namespace korv {
 
@@ -121,7 +120,7 @@ void OpenAddress(std::string_view storedAddress) { QDesktopServices::openUrl(QUr
 
 }  // namespace
 
-Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+Tinfo2::Tinfo2(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     setWindowTitle(QStringLiteral("Info"));
     new ui::FitToContent(this);
 
@@ -176,10 +175,7 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
 
     ShowScroller();
     Named(new ui::Timer(this, std::chrono::milliseconds(50), [this] { TimerknopTimer(); }), "Timerknop");
-    modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
 }
-
-void Tinfo2::ShowModal() { modalShow_->exec(); }
 
 bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == PaintBox1 && event->type() == QEvent::Paint && !exampleDrawn_) PaintBox1Paint();
@@ -188,12 +184,9 @@ bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
 
 void Tinfo2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: knopokClick(); break;
         case Qt::Key_Up: knopupxClick(); break;
         case Qt::Key_Down: knopdownxClick(); break;
-        default: QWidget::keyPressEvent(event);
+        default: Dialog::keyPressEvent(event);
     }
 }
 
@@ -209,7 +202,7 @@ void Tinfo2::wheelEvent(QWheelEvent* event) {
 
 void Tinfo2::FormShow() {
     version->setText(Decoded(kStoredVersion));
-    PlaceByMainWindow(this, {-20, 70});
+    Dialog::FormShow();
 }
 
 void Tinfo2::TimerknopTimer() {
@@ -229,15 +222,15 @@ void Tinfo2::ShowScroller() {
 }
 
 void Tinfo2::knopupxClick() {
-    if (Scroller().ClickUp(Game().soundOn)) PlayCue(kUpArrowEndCue);
+    if (Scroller().ClickUp(Ui().settings.soundOn)) PlayCue(kUpArrowEndCue);
 }
 
 void Tinfo2::knopdownxClick() {
-    if (Scroller().ClickDown(Game().soundOn)) PlayCue(kDownArrowEndCue);
+    if (Scroller().ClickDown(Ui().settings.soundOn)) PlayCue(kDownArrowEndCue);
 }
 
 void Tinfo2::knopokClick() {
-    if (Game().soundOn) PlayCue(kClickCue);
+    if (Ui().settings.soundOn) PlayCue(kClickCue);
     close();
 }
 

@@ -3,26 +3,25 @@
 
 #include <array>
 
-#include <QWidget>
 
 #include "game/InfoScroller.h"
 #include "ui/Label.h"
-#include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
+#include "windows/Dialog.h"
 
 namespace korv {
 
-class Tinfo2 : public QWidget {
+class Tinfo2 : public Dialog {
 public:
-    // Created hidden at program start; places itself relative to mainWindow at every show.
     explicit Tinfo2(QWidget* mainWindow);
 
-    // Shows the window modally; returns when it closes.
-    void ShowModal();
-
 protected:
-    // Escape and Enter close the window as OK does; Up and Down scroll as the arrows do.
+    void FormShow() override;
+    // Escape and Enter close the window as OK does.
+    void EscapePressed() override { knopokClick(); }
+    void EnterPressed() override { knopokClick(); }
+    // Up and Down scroll as the arrows do.
     void keyPressEvent(QKeyEvent* event) override;
     // Over the help text, the wheel scrolls it as the arrows do.
     void wheelEvent(QWheelEvent* event) override;
@@ -30,7 +29,6 @@ protected:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void FormShow();
     void TimerknopTimer();
     void knopupxClick();
     void knopdownxClick();
@@ -49,7 +47,6 @@ private:
     ui::Picture* vol;
     ui::Label* version;
 
-    ui::ModalShow* modalShow_;
     // The help line each label shows, so a tick decodes only the lines that change.
     std::array<int, kInfoLabelCount> shownLine_{};
     bool exampleDrawn_ = false;

@@ -12,13 +12,12 @@
 #include "ui/AccessibleControls.h"
 #include "ui/FitToContent.h"
 #include "windows/AssetImage.h"
-#include "windows/PlaceByMainWindow.h"
 
 namespace korv {
 
 Twinst2* winst2 = nullptr;
 
-Twinst2::Twinst2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
+Twinst2::Twinst2(QWidget* mainWindow) : Dialog(mainWindow, {25, 80}) {
     setWindowTitle(QStringLiteral("Yeah !"));
     new ui::FitToContent(this);
 
@@ -36,24 +35,15 @@ Twinst2::Twinst2(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     bg->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(bg);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog, {bg});
-
-    modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
-}
-
-void Twinst2::FormShow() {
-    PlaceByMainWindow(this, {25, 80});
 }
 
 void Twinst2::bgClick() { close(); }
 
 void Twinst2::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space: bgClick(); break;
-        default: QWidget::keyPressEvent(event);
-    }
+    if (event->key() == Qt::Key_Space)
+        bgClick();
+    else
+        Dialog::keyPressEvent(event);
 }
 
 void Twinst2::Timer1Timer() {
@@ -62,8 +52,6 @@ void Twinst2::Timer1Timer() {
     Frame(change->shown)->show();
     Frame(change->hidden)->hide();
 }
-
-void Twinst2::ShowModal() { modalShow_->exec(); }
 
 ui::Picture* Twinst2::Frame(int number) const {
     const std::array<ui::Picture*, kWinFrameCount> frames = {Image1, Image2, Image3, Image4, Image5};

@@ -1,15 +1,13 @@
 // Win window: the celebration shown over the main window when a picture is finished.
 #pragma once
 
-#include <QWidget>
-
-#include "ui/ModalShow.h"
 #include "ui/Picture.h"
 #include "ui/Timer.h"
+#include "windows/Dialog.h"
 
 namespace korv {
 
-class Twinst2 : public QWidget {
+class Twinst2 : public Dialog {
 public:
     // Created hidden at program start; its animation runs from then on, shown or not.
     explicit Twinst2(QWidget* mainWindow);
@@ -22,22 +20,18 @@ public:
     ui::Picture* Image5;
     ui::Timer* Timer1;
 
-    void FormShow();
     void bgClick();
     void Timer1Timer();
 
-    // Returns when the window closes.
-    void ShowModal();
-
 protected:
     // Escape, Enter and Space close the window as a click on it does.
+    void EscapePressed() override { bgClick(); }
+    void EnterPressed() override { bgClick(); }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Frame number 1..5.
     ui::Picture* Frame(int number) const;
-
-    ui::ModalShow* modalShow_;
 };
 
 // The program's win window.

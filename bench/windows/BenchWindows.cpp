@@ -1,28 +1,21 @@
-// Bench windows: the globals the windows read are set in the program start's order.
+// Bench windows: shown as the program start shows them, with silent cues.
 #include "bench/windows/BenchWindows.h"
 
 #include <QTest>
 
 #include "game/GameState.h"
+#include "game/GameUi.h"
 #include "ui/WindowFace.h"
 
 namespace korv::bench {
 
 BenchWindows::BenchWindows() {
     Game() = GameState{};
-    ui::UseWindowFaceByDefault();
+    Ui() = GameUi{};
     SetCueBackend(&cues);
-    korv::settings = &settings;
-    korv::info2 = &info;
-    korv::winst2 = &win;
 }
 
-BenchWindows::~BenchWindows() {
-    korv::winst2 = nullptr;
-    korv::info2 = nullptr;
-    korv::settings = nullptr;
-    SetCueBackend(nullptr);
-}
+BenchWindows::~BenchWindows() { SetCueBackend(nullptr); }
 
 bool BenchWindows::ShowMain() {
     puzzlemain.move(225, 94);

@@ -3,11 +3,8 @@
 
 #include <string_view>
 
-#include "game/Unit1.h"
 #include "media/PlayCue.h"
-#include "windows/Unit3.h"
-#include "windows/info.h"
-#include "windows/winst.h"
+#include "windows/ProgramWindows.h"
 
 namespace korv::bench {
 
@@ -31,10 +28,11 @@ public:
     bool ShowMain();
 
     SilentCues cues;
-    Tpuzzlemain puzzlemain;
-    Tsettings settings{&puzzlemain};
-    Tinfo2 info{&puzzlemain};
-    Twinst2 win{&puzzlemain};
+    ProgramWindows windows;
+    Tpuzzlemain& puzzlemain = windows.puzzlemain;
+    Tsettings& settings = windows.settings;
+    Tinfo2& info = windows.info2;
+    Twinst2& win = windows.winst2;
 };
 
 }  // namespace korv::bench

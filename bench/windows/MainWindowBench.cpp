@@ -14,6 +14,7 @@
 
 #include "bench/windows/BenchWindows.h"
 #include "game/GameState.h"
+#include "game/GameUi.h"
 
 namespace korv::bench {
 namespace {
@@ -77,9 +78,9 @@ void MarkDiagonals(BenchWindows& windows) {
     windows.puzzlemain.PaintBox1MouseUp();
 }
 
-// Ticked or unticked in the settings window's box, which the paint cycle reads, as after the player's OK.
+// Clue help on or off, as after the player's OK in the settings window.
 void SetClueHelp(BenchWindows& windows, bool on) {
-    windows.settings.CheckBoxclues()->setChecked(on);
+    Ui().settings.clueHelpOn = on;
     windows.puzzlemain.FormPaint();
     FinishRepaints();
 }
@@ -153,16 +154,12 @@ BENCHMARK(BM_CopyOneTileWithMemcpy)->UseManualTime()->Iterations(20000)->Unit(be
 // before, so the board never fills.
 void BM_PressHandler(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    windows.settings.CheckBoxsnd()->setChecked(false);
+    Ui().settings.soundOn = false;
     windows.puzzlemain.FormPaint();
     FinishRepaints();
-    if (Game().soundOn) {
-        state.SkipWithError("sound is still on");
-        return;
-    }
     const ui::MouseButton button = state.range(0) == 0 ? ui::MouseButton::Left : ui::MouseButton::Right;
     TimeEach(state, [&] { windows.puzzlemain.PaintBox1MouseDown(button, CellCentre(7, 9)); });
-    windows.settings.CheckBoxsnd()->setChecked(true);
+    Ui().settings.soundOn = true;
 }
 BENCHMARK(BM_PressHandler)
     ->Arg(0)
@@ -172,13 +169,11 @@ BENCHMARK(BM_PressHandler)
     ->Iterations(5000)
     ->Unit(benchmark::kMicrosecond);
 
-// Sound off, as for the press; false when it stays on.
-bool SoundOff(benchmark::State& state, BenchWindows& windows) {
-    windows.settings.CheckBoxsnd()->setChecked(false);
+// Sound off, as for the press.
+void SoundOff(BenchWindows& windows) {
+    Ui().settings.soundOn = false;
     windows.puzzlemain.FormPaint();
     FinishRepaints();
-    if (Game().soundOn) state.SkipWithError("sound is still on");
-    return !Game().soundOn;
 }
 
 // From the key handler's entry to the cell drawn or the cursor shown: Space on the cursor's cell, each
@@ -191,12 +186,12 @@ void TimeKeys(benchmark::State& state, BenchWindows& windows) {
         windows.puzzlemain.FormKeyDown(arrows ? (right ? Qt::Key_Right : Qt::Key_Left) : Qt::Key_Space, Qt::NoModifier);
         right = !right;
     });
-    windows.settings.CheckBoxsnd()->setChecked(true);
+    Ui().settings.soundOn = true;
 }
 
 void BM_KeyHandler(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    if (!SoundOff(state, windows)) return;
+    SoundOff(windows);
     TimeKeys(state, windows);
 }
 BENCHMARK(BM_KeyHandler)
@@ -211,7 +206,7 @@ BENCHMARK(BM_KeyHandler)
 // over the accessibility bus. Only where a bus is up (tools/bench.sh starts one, with a listener, under Xvfb).
 void BM_KeyHandlerWithScreenReader(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    if (!SoundOff(state, windows)) return;
+    SoundOff(windows);
     // The bridge connects to the bus a little after the start.
     for (int wait = 0; wait < 500 && !QAccessible::isActive(); ++wait) {
         QCoreApplication::processEvents();
@@ -238,7 +233,7 @@ BENCHMARK(BM_KeyHandlerWithScreenReader)
 // the step back between two timings.
 void BM_UndoRedo(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    if (!SoundOff(state, windows)) return;
+    SoundOff(windows);
     const bool redo = state.range(0) == 1;
     windows.puzzlemain.PlaceCursor({7, 9});
     windows.puzzlemain.FormKeyDown(Qt::Key_Space, Qt::NoModifier);
@@ -253,7 +248,7 @@ void BM_UndoRedo(benchmark::State& state) {
         FinishRepaints();
         if (!redo) again();
     }
-    windows.settings.CheckBoxsnd()->setChecked(true);
+    Ui().settings.soundOn = true;
 }
 BENCHMARK(BM_UndoRedo)
     ->Arg(0)
@@ -267,12 +262,12 @@ BENCHMARK(BM_UndoRedo)
 // difference of the two is the help of the cell's row and column shown again.
 void BM_PressClueHelp(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    if (!SoundOff(state, windows)) return;
+    SoundOff(windows);
     SetClueHelp(windows, state.range(0) == 1);
     TimeEach(state, [&] { PressAt(windows, ui::MouseButton::Left, 7, 9); });
     windows.puzzlemain.PaintBox1MouseUp();
     SetClueHelp(windows, false);
-    windows.settings.CheckBoxsnd()->setChecked(true);
+    Ui().settings.soundOn = true;
 }
 BENCHMARK(BM_PressClueHelp)
     ->Arg(0)
@@ -298,7 +293,7 @@ void ClearRow(BenchWindows& windows, int row) {
 // per changed cell; Ctrl+Z takes the stroke back, untimed, so that every stroke changes 20 cells.
 void BM_StrokeHandlers(benchmark::State& state) {
     BenchWindows& windows = Windows();
-    if (!SoundOff(state, windows)) return;
+    SoundOff(windows);
     SetClueHelp(windows, state.range(0) == 1);
     ClearRow(windows, kStrokeRow);
     Tpuzzlemain& window = windows.puzzlemain;
@@ -319,7 +314,7 @@ void BM_StrokeHandlers(benchmark::State& state) {
         FinishRepaints();
     }
     SetClueHelp(windows, false);
-    windows.settings.CheckBoxsnd()->setChecked(true);
+    Ui().settings.soundOn = true;
 }
 BENCHMARK(BM_StrokeHandlers)
     ->Arg(0)

@@ -54,7 +54,7 @@ TEST_F(MainWindowHighDensity, APressedCellShowsItsTileInExactBlocks) {
         for (const TileCase& c : kTileCases) {
             SCOPED_TRACE(std::string(c.name) + " at zoom " + std::to_string(zoom));
             Press(c.button, CellCentre(c.column, c.row) * zoom);
-            const QImage shot = Grab(puzzlemain.get());
+            const QImage shot = Grab(puzzlemain);
             ASSERT_EQ(shot.size(), QSize(348, 348) * block);
             const RgbImage tile = AssetPicture(c.tile);
             const QPoint origin = QPoint(TileStart(c.column), TileStart(c.row)) * block;

@@ -137,7 +137,7 @@ TEST_P(FailingAudio, GamePlaysOnSilentlyAndItsEndWaitsABoundedTime) {
     EXPECT_FALSE(settings->isVisible());
     // No message of the game's own: its four windows are all there is.
     for (QWidget* window : QApplication::topLevelWidgets())
-        EXPECT_TRUE(!window->isVisible() || window == puzzlemain.get()) << window->metaObject()->className();
+        EXPECT_TRUE(!window->isVisible() || window == puzzlemain) << window->metaObject()->className();
 
     const Clock::time_point stopping = Clock::now();
     const bool released = StopAudio();

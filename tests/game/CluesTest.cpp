@@ -1,4 +1,4 @@
-// Tests of the clue tables worked out from the picture, and of the texts their labels show.
+// Tests of the clues worked out from the picture, and of the numbers and texts their labels show.
 #include "game/Clues.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +36,11 @@ std::array<std::int32_t, kBoardSide> ExpectedLine(const std::vector<std::int32_t
     return line;
 }
 
-std::array<std::int32_t, kBoardSide> LineOf(const std::array<std::int32_t, kCellCount>& table, int line) {
+// What the labels of a line show, slot 1 first; `line` from 0.
+std::array<std::int32_t, kBoardSide> LineOf(const GameState& game, ClueFamily family, int line) {
     std::array<std::int32_t, kBoardSide> slots{};
-    const auto first = table.begin() + line * kBoardSide;
-    std::copy(first, first + kBoardSide, slots.begin());
+    for (int slot = 1; slot <= kBoardSide; ++slot)
+        slots[static_cast<std::size_t>(slot - 1)] = LabelClue(game, family, line + 1, slot);
     return slots;
 }
 
@@ -52,8 +53,9 @@ bool FilledAt(const LineCase& c, int index) { return c.cells[static_cast<std::si
 // Stale clues from an earlier picture must not survive.
 GameState WithStaleClues() {
     GameState game;
-    game.columnClues.fill(9);
-    game.rowClues.fill(9);
+    const LineRuns stale = RunsAlong(kBoardSide, [](int cell) { return cell % 2 == 0; });
+    game.clues.columns.fill(stale);
+    game.clues.rows.fill(stale);
     return game;
 }
 
@@ -64,7 +66,7 @@ TEST(ComputeClues, ColumnsWalkUpFromTheBottomRow) {
         for (int row = 0; row < kBoardSide; ++row) SetCell(game, column, row, FilledAt(c, row));
         ComputeClues(game);
         for (int line = 0; line < kBoardSide; ++line)
-            EXPECT_EQ(LineOf(game.columnClues, line), line == column ? ExpectedLine(c.clues) : ExpectedLine({}))
+            EXPECT_EQ(LineOf(game, ClueFamily::Column, line), line == column ? ExpectedLine(c.clues) : ExpectedLine({}))
                 << c.name << ", column " << line;
     }
 }
@@ -76,7 +78,7 @@ TEST(ComputeClues, RowsWalkLeftFromTheRightColumn) {
         for (int column = 0; column < kBoardSide; ++column) SetCell(game, column, row, FilledAt(c, column));
         ComputeClues(game);
         for (int line = 0; line < kBoardSide; ++line)
-            EXPECT_EQ(LineOf(game.rowClues, line), line == row ? ExpectedLine(c.clues) : ExpectedLine({}))
+            EXPECT_EQ(LineOf(game, ClueFamily::Row, line), line == row ? ExpectedLine(c.clues) : ExpectedLine({}))
                 << c.name << ", row " << line;
     }
 }
@@ -89,8 +91,8 @@ TEST(ComputeClues, IgnoresTheBoard) {
     game.board.fill(Full);
     game.board[5] = Dot;
     ComputeClues(game);
-    EXPECT_EQ(game.columnClues, before.columnClues);
-    EXPECT_EQ(game.rowClues, before.rowClues);
+    EXPECT_EQ(game.clues.columns, before.clues.columns);
+    EXPECT_EQ(game.clues.rows, before.clues.rows);
 }
 
 TEST(LabelClue, ReadsTheFamilyLineAndSlotOfTheLabelName) {

@@ -25,7 +25,6 @@ GameState NewGame(const BuiltInPicture& picture) {
     game.solution = picture;
     ComputeClues(game);
     game.CountTargetMarks();
-    game.soundOn = true;
     return game;
 }
 

@@ -109,74 +109,80 @@ TEST(GuideBarPlace, FollowsColumnAndRowClampedOnlyAt19) {
 }
 
 TEST(Press, CueComesBeforeTheDrawingOfThePressedCell) {
-    GameState game = TwoCellGame(true);
+    GameUi ui;
+    GameState game = TwoCellGame();
     RecordingEffects effects;
-    Press(game, Button::Left, ClientOf(3), ClientOf(5), effects);
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(5), effects);
     EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 3 5 1"}));
     EXPECT_EQ(game.board[static_cast<std::size_t>(CellIndex(3, 5))], Full);
     EXPECT_EQ(game.correctMarks, 1);
     effects.events.clear();
-    Press(game, Button::Right, ClientOf(0), ClientOf(19), effects);
+    Press(game, ui, Button::Right, ClientOf(0), ClientOf(19), effects);
     EXPECT_EQ(effects.events, (Events{"cue snd02", "draw 0 19 -1"}));
     EXPECT_EQ(game.board[static_cast<std::size_t>(CellIndex(0, 19))], Dot);
 }
 
 TEST(Press, WinningPressPlaysItsCueThenTheWinCueThenShowsTheWindow) {
-    GameState game = TwoCellGame(true);
+    GameUi ui;
+    GameState game = TwoCellGame();
     RecordingEffects effects;
-    Press(game, Button::Left, ClientOf(3), ClientOf(5), effects);
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(5), effects);
     effects.events.clear();
-    Press(game, Button::Left, ClientOf(3), ClientOf(6), effects);
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(6), effects);
     EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 3 6 1", "cue snd07", "win"}));
 
     effects.events.clear();
-    Press(game, Button::Middle, ClientOf(10), ClientOf(10), effects);
+    Press(game, ui, Button::Middle, ClientOf(10), ClientOf(10), effects);
     EXPECT_EQ(effects.events, (Events{"cue snd07", "win"})) << "a middle press on a finished board";
     EXPECT_EQ(game.correctMarks, 2);
 }
 
 TEST(Press, DotsNeverCount) {
-    GameState game = TwoCellGame(false);
+    GameUi ui;
+    GameState game = TwoCellGame();
     RecordingEffects effects;
-    Press(game, Button::Right, ClientOf(3), ClientOf(5), effects);
-    Press(game, Button::Left, ClientOf(3), ClientOf(6), effects);
-    EXPECT_EQ(effects.events, (Events{"draw 3 5 -1", "draw 3 6 1"})) << "a dot on a picture cell leaves it unfinished";
+    Press(game, ui, Button::Right, ClientOf(3), ClientOf(5), effects);
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(6), effects);
+    EXPECT_EQ(effects.events, (Events{"cue snd02", "draw 3 5 -1", "cue snd01", "draw 3 6 1"}))
+        << "a dot on a picture cell leaves it unfinished";
 
     effects.events.clear();
-    Press(game, Button::Left, ClientOf(3), ClientOf(5), effects);
-    Press(game, Button::Right, ClientOf(9), ClientOf(9), effects);
-    EXPECT_EQ(effects.events, (Events{"draw 3 5 1", "win", "draw 9 9 -1", "win"})) << "sound off: no cues at all";
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(5), effects);
+    Press(game, ui, Button::Right, ClientOf(9), ClientOf(9), effects);
+    EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 3 5 1", "cue snd07", "win", "cue snd02", "draw 9 9 -1", "cue snd07", "win"}));
 }
 
 TEST(Press, WrongFillBlocksTheWinUntilTakenBack) {
-    GameState game = TwoCellGame(false);
+    GameUi ui;
+    GameState game = TwoCellGame();
     RecordingEffects effects;
-    Press(game, Button::Left, ClientOf(3), ClientOf(5), effects);
-    Press(game, Button::Left, ClientOf(4), ClientOf(5), effects);
-    Press(game, Button::Left, ClientOf(3), ClientOf(6), effects);
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(5), effects);
+    Press(game, ui, Button::Left, ClientOf(4), ClientOf(5), effects);
+    Press(game, ui, Button::Left, ClientOf(3), ClientOf(6), effects);
     EXPECT_EQ(game.wrongMarks, 1);
-    EXPECT_EQ(effects.events, (Events{"draw 3 5 1", "draw 4 5 1", "draw 3 6 1"}));
+    EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 3 5 1", "cue snd01", "draw 4 5 1", "cue snd01", "draw 3 6 1"}));
     effects.events.clear();
-    Press(game, Button::Right, ClientOf(4), ClientOf(5), effects);
-    EXPECT_EQ(effects.events, (Events{"draw 4 5 -1", "win"}));
+    Press(game, ui, Button::Right, ClientOf(4), ClientOf(5), effects);
+    EXPECT_EQ(effects.events, (Events{"cue snd02", "draw 4 5 -1", "cue snd07", "win"}));
 }
 
 TEST(Press, OffTheGridDoesNothingAtAll) {
+    GameUi ui;
     GameState game;  // counters 0 = 0: any press on the grid would show the win window
-    game.soundOn = true;
     RecordingEffects effects;
     for (const Button button : {Button::Left, Button::Right, Button::Middle}) {
-        Press(game, button, 84, ClientOf(3), effects);
-        Press(game, button, ClientOf(3), 315, effects);
-        Press(game, button, -1000, -1000, effects);
+        Press(game, ui, button, 84, ClientOf(3), effects);
+        Press(game, ui, button, ClientOf(3), 315, effects);
+        Press(game, ui, button, -1000, -1000, effects);
     }
     EXPECT_TRUE(effects.events.empty());
     EXPECT_EQ(game.board, GameState{}.board);
-    Press(game, Button::Middle, 85, 85, effects);
+    Press(game, ui, Button::Middle, 85, 85, effects);
     EXPECT_EQ(effects.events, (Events{"cue snd07", "win"}));
 }
 
 TEST(Press, CountersMatchTheBoardOverRandomPlay) {
+    GameUi ui;
     std::mt19937 random(20240615);
     std::uniform_int_distribution<int> client(60, 340);
     std::uniform_int_distribution<int> buttonOf(0, 2);
@@ -187,11 +193,10 @@ TEST(Press, CountersMatchTheBoardOverRandomPlay) {
     for (int press = 0; press < 40000; ++press) {
         if (press % 2000 == 0) {
             StartPuzzle(game, titles[titleOf(random)]);
-            game.soundOn = press % 4000 == 0;
         }
         const int x = client(random), y = client(random);
         const int winsBefore = effects.wins;
-        Press(game, static_cast<Button>(buttonOf(random)), x, y, effects);
+        Press(game, ui, static_cast<Button>(buttonOf(random)), x, y, effects);
 
         int correct = 0, wrong = 0;
         for (std::size_t i = 0; i < game.board.size(); ++i) {

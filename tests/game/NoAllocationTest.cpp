@@ -42,6 +42,7 @@ namespace korv {
 namespace {
 
 TEST(Play, AllocatesNothing) {
+    GameUi ui;
     GameState game;
     test::RecordingEffects effects(false);
     LineSolver solver;
@@ -58,16 +59,16 @@ TEST(Play, AllocatesNothing) {
     for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711")}) {
         StartPuzzle(game, title);
         for (int y = 80; y < 330; y += 3)
-            for (int x = 80; x < 330; x += 3) Press(game, static_cast<Button>((x + y) % 3), x, y, effects);
+            for (int x = 80; x < 330; x += 3) Press(game, ui, static_cast<Button>((x + y) % 3), x, y, effects);
         // Strokes along a row and down a column, with a jump and off the board.
         for (const Button button : {Button::Left, Button::Right}) {
-            BeginStroke(game, button, {2, 3}, effects);
-            DragStroke(game, 19, 4, effects);
-            DragStroke(game, -5, 3, effects);
-            BeginStroke(game, button, {7, 0}, effects);
-            DragStroke(game, 7, 25, effects);
-            StrokeStep(game, {button, Empty}, {8, 8}, effects);
-            EndStroke(game);
+            BeginStroke(game, ui, button, {2, 3}, effects);
+            DragStroke(game, ui, 19, 4, effects);
+            DragStroke(game, ui, -5, 3, effects);
+            BeginStroke(game, ui, button, {7, 0}, effects);
+            DragStroke(game, ui, 7, 25, effects);
+            StrokeStep(game, ui, {button, Empty}, {8, 8}, effects);
+            EndStroke(ui);
         }
         for (int line = 0; line < kBoardSide; ++line) {
             std::array<CellState, kBoardSide> cells{};

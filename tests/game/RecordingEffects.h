@@ -44,12 +44,11 @@ inline CellState At(const GameState& game, Cell cell) {
 }
 
 // A picture of two filled cells, (3, 5) and (3, 6), set up as a new game.
-inline GameState TwoCellGame(bool soundOn) {
+inline GameState TwoCellGame() {
     GameState game;
     game.solution[static_cast<std::size_t>(CellIndex(3, 5))] = 1;
     game.solution[static_cast<std::size_t>(CellIndex(3, 6))] = 1;
     game.CountTargetMarks();
-    game.soundOn = soundOn;
     return game;
 }
 

@@ -22,7 +22,7 @@ CellState FromChar(char c) { return c == '#' ? Full : c == 'x' ? Dot : Empty; }
 char ToChar(CellState state) { return state == Full ? '#' : state == Dot ? 'x' : '-'; }
 
 // Row 19 holds the picture, so that no stroke on the rows above finishes it by chance; `marks` go on row 5.
-GameState RowGame(std::string_view marks, bool soundOn = false) {
+GameState RowGame(std::string_view marks) {
     GameState game;
     for (int column = 0; column < kBoardSide; ++column) game.solution[std::size_t(CellIndex(column, 19))] = 1;
     game.CountTargetMarks();
@@ -30,7 +30,6 @@ GameState RowGame(std::string_view marks, bool soundOn = false) {
         game.board[std::size_t(CellIndex(int(column), kRow))] = FromChar(marks[column]);
         if (marks[column] == '#') ++game.wrongMarks;
     }
-    game.soundOn = soundOn;
     return game;
 }
 
@@ -49,6 +48,7 @@ int CountedWrong(const GameState& game) {
 }
 
 TEST(Stroke, ChangesOnlyCellsInTheStateItsFirstCellHad) {
+    GameUi ui;
     struct Case {
         const char* name;
         std::string_view before;
@@ -73,83 +73,88 @@ TEST(Stroke, ChangesOnlyCellsInTheStateItsFirstCellHad) {
         SCOPED_TRACE(c.name);
         GameState game = RowGame(std::string(c.before) + std::string(kBoardSide - c.before.size(), '-'));
         RecordingEffects effects;
-        ASSERT_TRUE(BeginStroke(game, c.button, {c.start, kRow}, effects).has_value());
-        for (const int column : c.dragColumns) DragStroke(game, column, kRow, effects);
+        ASSERT_TRUE(BeginStroke(game, ui, c.button, {c.start, kRow}, effects).has_value());
+        for (const int column : c.dragColumns) DragStroke(game, ui, column, kRow, effects);
         EXPECT_EQ(RowText(game, c.after.size()), c.after);
         EXPECT_EQ(game.wrongMarks, CountedWrong(game));
     }
 }
 
 TEST(Stroke, LocksToTheLineItMovedAlongAndReachesTheNearestCellOfIt) {
+    GameUi ui;
     GameState game = RowGame("");
     RecordingEffects effects;
-    BeginStroke(game, Button::Left, {5, 5}, effects);
-    DragStroke(game, 6, 7, effects);  // mostly down: the column
+    BeginStroke(game, ui, Button::Left, {5, 5}, effects);
+    DragStroke(game, ui, 6, 7, effects);  // mostly down: the column
     EXPECT_EQ(Line(game, true, 5).substr(5, 3), "###");
-    DragStroke(game, 9, 9, effects);  // off the column: its nearest cell, row 9
-    DragStroke(game, -3, 40, effects);
+    DragStroke(game, ui, 9, 9, effects);  // off the column: its nearest cell, row 9
+    DragStroke(game, ui, -3, 40, effects);
     EXPECT_EQ(Line(game, true, 5), "-----###############");
     EXPECT_EQ(Line(game, false, 5), "-----#--------------") << "nothing left the column";
 
     GameState diagonal = RowGame("");
-    BeginStroke(diagonal, Button::Left, {5, 5}, effects);
-    DragStroke(diagonal, 7, 7, effects);  // exactly diagonal: the row
-    DragStroke(diagonal, 8, 2, effects);
+    BeginStroke(diagonal, ui, Button::Left, {5, 5}, effects);
+    DragStroke(diagonal, ui, 7, 7, effects);  // exactly diagonal: the row
+    DragStroke(diagonal, ui, 8, 2, effects);
     EXPECT_EQ(Line(diagonal, false, 5), "-----####-----------");
     EXPECT_EQ(Line(diagonal, true, 7), "-----#--------------");
 
     GameState offGrid = RowGame("");
-    BeginStroke(offGrid, Button::Left, {0, 5}, effects);
-    DragStroke(offGrid, -1, 5, effects);  // past the left edge first: locked to the row, at its first cell
-    DragStroke(offGrid, 0, 9, effects);
+    BeginStroke(offGrid, ui, Button::Left, {0, 5}, effects);
+    DragStroke(offGrid, ui, -1, 5, effects);  // past the left edge first: locked to the row, at its first cell
+    DragStroke(offGrid, ui, 0, 9, effects);
     EXPECT_EQ(Line(offGrid, false, 5), "#-------------------");
     EXPECT_EQ(Line(offGrid, true, 0), "-----#--------------");
 }
 
 TEST(Stroke, AFastJumpReachesEverySkippedCellInOrderAsPresses) {
-    GameState game = RowGame("", true);
+    GameUi ui;
+    GameState game = RowGame("");
     RecordingEffects effects;
-    BeginStroke(game, Button::Right, {2, kRow}, effects);
+    BeginStroke(game, ui, Button::Right, {2, kRow}, effects);
     effects.events.clear();
-    DragStroke(game, 5, kRow, effects);
+    DragStroke(game, ui, 5, kRow, effects);
     EXPECT_EQ(effects.events, (Events{"cue snd02", "draw 3 5 -1", "cue snd02", "draw 4 5 -1", "cue snd02", "draw 5 5 -1"}));
 }
 
 TEST(Stroke, AWinEndsTheStrokeOnTheSpot) {
+    GameUi ui;
     GameState game;
     for (int column = 0; column < 5; ++column) game.solution[std::size_t(CellIndex(column, kRow))] = 1;
     game.CountTargetMarks();
     RecordingEffects effects;
-    BeginStroke(game, Button::Left, {0, kRow}, effects);
-    DragStroke(game, 10, kRow, effects);
+    BeginStroke(game, ui, Button::Left, {0, kRow}, effects);
+    DragStroke(game, ui, 10, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), "#####---------------");
     EXPECT_EQ(effects.wins, 1);
     EXPECT_EQ(effects.events.back(), "win");
-    EXPECT_FALSE(game.stroke.has_value());
-    DragStroke(game, 12, kRow, effects);
+    EXPECT_FALSE(ui.stroke.has_value());
+    DragStroke(game, ui, 12, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), "#####---------------") << "a move after the win";
 }
 
 TEST(Stroke, AMiddlePressStartsNone) {
+    GameUi ui;
     GameState game = RowGame("");
     RecordingEffects effects;
-    EXPECT_FALSE(BeginStroke(game, Button::Middle, {3, kRow}, effects).has_value());
-    DragStroke(game, 9, kRow, effects);
+    EXPECT_FALSE(BeginStroke(game, ui, Button::Middle, {3, kRow}, effects).has_value());
+    DragStroke(game, ui, 9, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), std::string(kBoardSide, '-'));
-    BeginStroke(game, Button::Left, {1, kRow}, effects);  // the keys' stroke, say
-    for (const int x : {84, 315}) Press(game, Button::Left, x, 96 + 11 * kRow, effects);
-    EXPECT_FALSE(game.stroke.has_value()) << "a press off the grid opens none and ends the open one";
-    DragStroke(game, 9, kRow, effects);
+    BeginStroke(game, ui, Button::Left, {1, kRow}, effects);  // the keys' stroke, say
+    for (const int x : {84, 315}) Press(game, ui, Button::Left, x, 96 + 11 * kRow, effects);
+    EXPECT_FALSE(ui.stroke.has_value()) << "a press off the grid opens none and ends the open one";
+    DragStroke(game, ui, 9, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), "-#" + std::string(kBoardSide - 2, '-'));
 }
 
 TEST(Stroke, OneUndoTakesTheWholeStrokeBackAndOneRedoDoesItAgain) {
-    GameState game = RowGame("", true);
+    GameUi ui;
+    GameState game = RowGame("");
     RecordingEffects effects;
     PressCell(game, Button::Left, {0, 0}, effects);
-    BeginStroke(game, Button::Left, {2, kRow}, effects);
-    DragStroke(game, 4, kRow, effects);
-    EndStroke(game);
+    BeginStroke(game, ui, Button::Left, {2, kRow}, effects);
+    DragStroke(game, ui, 4, kRow, effects);
+    EndStroke(ui);
     effects.events.clear();
     Undo(game, effects);
     EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 4 5 0", "draw 3 5 0", "draw 2 5 0"}));
@@ -164,28 +169,30 @@ TEST(Stroke, OneUndoTakesTheWholeStrokeBackAndOneRedoDoesItAgain) {
 }
 
 TEST(Stroke, AnUndoThatFinishesThePictureRunsTheWinTestOnceAtTheEnd) {
+    GameUi ui;
     GameState game;
     game.solution[std::size_t(CellIndex(0, kRow))] = 1;
     game.CountTargetMarks();
     RecordingEffects effects;
     PressCell(game, Button::Left, {0, kRow}, effects);  // the win
-    BeginStroke(game, Button::Left, {1, kRow}, effects);
-    DragStroke(game, 3, kRow, effects);
+    BeginStroke(game, ui, Button::Left, {1, kRow}, effects);
+    DragStroke(game, ui, 3, kRow, effects);
     effects.events.clear();
     Undo(game, effects);
-    EXPECT_EQ(effects.events, (Events{"draw 3 5 0", "draw 2 5 0", "draw 1 5 0", "win"}));
+    EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 3 5 0", "draw 2 5 0", "draw 1 5 0", "cue snd07", "win"}));
 }
 
 TEST(Stroke, KeyStepsJoinTheirPressUntilTheStrokeEnds) {
+    GameUi ui;
     GameState game = RowGame("--#");
     RecordingEffects effects;
-    const std::optional<StrokeChange> change = BeginStroke(game, Button::Left, {0, kRow}, effects);
+    const std::optional<StrokeChange> change = BeginStroke(game, ui, Button::Left, {0, kRow}, effects);
     ASSERT_TRUE(change.has_value());
-    for (const int column : {1, 2, 3}) StrokeStep(game, *change, {column, kRow}, effects);
+    for (const int column : {1, 2, 3}) StrokeStep(game, ui, *change, {column, kRow}, effects);
     EXPECT_EQ(RowText(game, 5), "####-") << "the filled cell is left alone";
-    EndStroke(game);
-    StrokeStep(game, *change, {4, kRow}, effects);
-    StrokeStep(game, *change, {5, kRow}, effects);
+    EndStroke(ui);
+    StrokeStep(game, ui, *change, {4, kRow}, effects);
+    StrokeStep(game, ui, *change, {5, kRow}, effects);
     EXPECT_EQ(RowText(game, 6), "######");
     Undo(game, effects);
     EXPECT_EQ(RowText(game, 6), "####--") << "the steps after the stroke ended are a stroke of their own";
@@ -194,14 +201,15 @@ TEST(Stroke, KeyStepsJoinTheirPressUntilTheStrokeEnds) {
 }
 
 TEST(Stroke, AFullHistoryKeepsTheLatestStepsOfAStrokeItCutThrough) {
+    GameUi ui;
     GameState game = RowGame("");
     RecordingEffects effects(false);
     // Strokes of ten cells, filling and clearing in turn: 5000 steps, of which the ring keeps the last 4096,
     // from the fifth cell of stroke 90 (a filling one) on.
     for (int stroke = 0; stroke < 500; ++stroke) {
-        BeginStroke(game, Button::Left, {0, kRow}, effects);
-        DragStroke(game, 9, kRow, effects);
-        EndStroke(game);
+        BeginStroke(game, ui, Button::Left, {0, kRow}, effects);
+        DragStroke(game, ui, 9, kRow, effects);
+        EndStroke(ui);
     }
     ASSERT_EQ(game.history.inEffect(), kHistoryCapacity);
     for (int undo = 0; undo < 409; ++undo) Undo(game, effects);

@@ -40,7 +40,6 @@ void Perform(GameState& game, const Op& op, PressEffects& effects) {
 
 struct UndoCase {
     const char* name;
-    bool soundOn;
     std::vector<Op> ops;
     Events lastEvents;  // what the last operation asked of the window
     CellState cellAfter;  // cell (3, 5)
@@ -52,30 +51,29 @@ const Op L35{Kind::Left, 3, 5}, L36{Kind::Left, 3, 6}, L45{Kind::Left, 4, 5}, R3
     M35{Kind::Middle, 3, 5}, R44{Kind::Right, 4, 4}, U{Kind::Undo}, D{Kind::Redo};
 
 const UndoCase kUndoCases[] = {
-    {"undo of a fill clears the cell and its count", true, {L35, U}, {"cue snd01", "draw 3 5 0"}, Empty, 0, 0},
-    {"redo fills it again", true, {L35, U, D}, {"cue snd01", "draw 3 5 1"}, Full, 1, 0},
-    {"undo of a dot on a filled cell gives back the fill and its count", true, {L35, R35, U},
+    {"undo of a fill clears the cell and its count", {L35, U}, {"cue snd01", "draw 3 5 0"}, Empty, 0, 0},
+    {"redo fills it again", {L35, U, D}, {"cue snd01", "draw 3 5 1"}, Full, 1, 0},
+    {"undo of a dot on a filled cell gives back the fill and its count", {L35, R35, U},
      {"cue snd02", "draw 3 5 1"}, Full, 1, 0},
-    {"undo of a wrong fill", true, {L45, U}, {"cue snd01", "draw 4 5 0"}, Empty, 0, 0},
-    {"sound off: no cue", false, {L35, U}, {"draw 3 5 0"}, Empty, 0, 0},
-    {"undo steps back in order", true, {L35, R35, L36, U, U}, {"cue snd02", "draw 3 5 1"}, Full, 1, 0},
-    {"redo after two undos does the older one first", true, {L35, R35, U, U, D}, {"cue snd01", "draw 3 5 1"},
+    {"undo of a wrong fill", {L45, U}, {"cue snd01", "draw 4 5 0"}, Empty, 0, 0},
+    {"undo steps back in order", {L35, R35, L36, U, U}, {"cue snd02", "draw 3 5 1"}, Full, 1, 0},
+    {"redo after two undos does the older one first", {L35, R35, U, U, D}, {"cue snd01", "draw 3 5 1"},
      Full, 1, 0},
-    {"nothing to take back: nothing happens", true, {U}, {}, Empty, 0, 0},
-    {"nothing taken back: redo does nothing", true, {L35, D}, {}, Full, 1, 0},
-    {"a middle press adds no step", true, {L35, M35, U}, {"cue snd01", "draw 3 5 0"}, Empty, 0, 0},
-    {"a new change forgets the steps taken back", true, {L35, U, R44, D}, {}, Empty, 0, 0},
-    {"an undo that finishes the picture plays the win cue and shows the win window", true, {L35, L36, L45, U},
+    {"nothing to take back: nothing happens", {U}, {}, Empty, 0, 0},
+    {"nothing taken back: redo does nothing", {L35, D}, {}, Full, 1, 0},
+    {"a middle press adds no step", {L35, M35, U}, {"cue snd01", "draw 3 5 0"}, Empty, 0, 0},
+    {"a new change forgets the steps taken back", {L35, U, R44, D}, {}, Empty, 0, 0},
+    {"an undo that finishes the picture plays the win cue and shows the win window", {L35, L36, L45, U},
      {"cue snd01", "draw 4 5 0", "cue snd07", "win"}, Full, 2, 0},
-    {"a redo that finishes it does the same", true, {L35, L36, U, D},
+    {"a redo that finishes it does the same", {L35, L36, U, D},
      {"cue snd01", "draw 3 6 1", "cue snd07", "win"}, Full, 2, 0},
-    {"undo past the start stops there", true, {L35, U, U, D}, {"cue snd01", "draw 3 5 1"}, Full, 1, 0},
+    {"undo past the start stops there", {L35, U, U, D}, {"cue snd01", "draw 3 5 1"}, Full, 1, 0},
 };
 
 TEST(Undo, TableOfCases) {
     for (const UndoCase& c : kUndoCases) {
         SCOPED_TRACE(c.name);
-        GameState game = TwoCellGame(c.soundOn);
+        GameState game = TwoCellGame();
         RecordingEffects effects;
         for (const Op& op : c.ops) {
             effects.events.clear();
@@ -91,7 +89,6 @@ TEST(Undo, TableOfCases) {
 
 TEST(Undo, WithNothingToTakeBackOrDoAgainNotEvenTheWinTestRuns) {
     GameState game;  // counters 0 = 0: a press anywhere shows the win window
-    game.soundOn = true;
     RecordingEffects effects;
     Undo(game, effects);
     Redo(game, effects);

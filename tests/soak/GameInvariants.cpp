@@ -13,6 +13,7 @@
 #include <QStringEncoder>
 
 #include "game/BoardGeometry.h"
+#include "game/GameUi.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/StoredText.h"
@@ -140,7 +141,7 @@ std::vector<std::string> GameInvariants::Check() {
     broken.insert(broken.end(), strokeBroken_.begin(), strokeBroken_.end());
     strokeBroken_.clear();
     // A release ends the stroke; only the keys leave one open.
-    if (released_ && Game().stroke) broken.push_back("a stroke still open after the release of its button");
+    if (released_ && Ui().stroke) broken.push_back("a stroke still open after the release of its button");
     checkScroller(broken);
     checkAnimation(broken);
     checkWindows(broken);

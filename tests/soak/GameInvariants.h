@@ -9,7 +9,7 @@
 #include <QObject>
 
 #include "game/GameState.h"
-#include "game/Unit1.h"
+#include "windows/Unit1.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"

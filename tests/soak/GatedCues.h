@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/GameUi.h"
 #include "media/PlayCue.h"
 #include "windows/Unit3.h"
 
@@ -17,7 +18,7 @@ class GatedCues : public CueBackend {
 public:
     void play(std::string_view cueName) override {
         ++played;
-        const bool soundOn = Game().soundOn;
+        const bool soundOn = Ui().settings.soundOn;
         const bool boxTicked = settings->CheckBoxsnd()->isChecked();
         bool open = false;
         if (cueName == "snd01")

@@ -23,9 +23,9 @@ protected:
     int RightEdge() const { return puzzlemain->frameGeometry().right(); }
     int ScreenRight() const { return puzzlemain->screen()->availableGeometry().right(); }
 
-    // Chosen in the settings window and taken up by the next paint, which also draws the label.
+    // Chosen and confirmed in the settings window, and taken up by the next paint, which also draws the label.
     std::chrono::milliseconds PaintWith(const QString& title) {
-        settings->ComboBox1()->setEditText(title);
+        Ui().settings.title = title.toStdString();
         const Clock::time_point start = Clock::now();
         puzzlemain->FormPaint();
         puzzlemain->Label15->grab();
@@ -90,7 +90,7 @@ TEST_F(LongTitle, ACutTitleEndsInAnEllipsisAndTheWidenedStripShowsNoStrayLine) {
     EXPECT_GT(low, 0);
 
     // Below the title, the strip beyond the artwork changes from row to row only as its ground's gradient does.
-    const QImage shot = Grab(puzzlemain.get());
+    const QImage shot = Grab(puzzlemain);
     const auto distance = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     };

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "game/Unit1.h"
+#include "windows/Unit1.h"
 #include "tests/soak/WindowSystemInput.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"

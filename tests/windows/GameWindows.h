@@ -18,15 +18,11 @@
 
 #include "game/BoardGeometry.h"
 #include "game/GameState.h"
-#include "game/Unit1.h"
 #include "media/PlayCue.h"
 #include "media/RgbImage.h"
 #include "tests/RecordingCues.h"
 #include "tests/windows/ProgramState.h"
-#include "ui/WindowFace.h"
-#include "windows/Unit3.h"
-#include "windows/info.h"
-#include "windows/winst.h"
+#include "windows/ProgramWindows.h"
 
 // Readable failure messages for Qt's geometry types.
 inline void PrintTo(const QRect& r, std::ostream* out) {
@@ -61,25 +57,14 @@ class GameWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
-        ui::UseWindowFaceByDefault();
         SetCueBackend(&cues);
-        puzzlemain = std::make_unique<Tpuzzlemain>();
-        settingsWindow = std::make_unique<Tsettings>(puzzlemain.get());
-        settings = settingsWindow.get();
-        infoWindow = std::make_unique<Tinfo2>(puzzlemain.get());
-        info2 = infoWindow.get();
-        winWindow = std::make_unique<Twinst2>(puzzlemain.get());
-        winst2 = winWindow.get();
+        windows = std::make_unique<ProgramWindows>();
+        puzzlemain = &windows->puzzlemain;
     }
 
     void TearDown() override {
-        winst2 = nullptr;
-        info2 = nullptr;
-        settings = nullptr;
-        winWindow.reset();
-        infoWindow.reset();
-        settingsWindow.reset();
-        puzzlemain.reset();
+        puzzlemain = nullptr;
+        windows.reset();
         SetCueBackend(nullptr);
     }
 
@@ -87,7 +72,7 @@ protected:
     void ShowMain() {
         puzzlemain->move(225, 94);
         puzzlemain->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain));
     }
 
     // The handler reads the pointer itself, so the pointer goes there first.
@@ -128,10 +113,8 @@ protected:
     }
 
     RecordingCues cues;
-    std::unique_ptr<Tpuzzlemain> puzzlemain;
-    std::unique_ptr<Tsettings> settingsWindow;
-    std::unique_ptr<Tinfo2> infoWindow;
-    std::unique_ptr<Twinst2> winWindow;
+    std::unique_ptr<ProgramWindows> windows;
+    Tpuzzlemain* puzzlemain = nullptr;
 };
 
 }  // namespace korv::test

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(Keyboard, TheMainWindowHasTheKeyboardWhenItOpens) {
     ShowMain();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(puzzlemain.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(puzzlemain));
     // The board holds it, so that a screen reader's focus is its cursor cell; the window takes the keys.
     EXPECT_EQ(QApplication::focusWidget(), puzzlemain->PaintBox1);
     EXPECT_TRUE(puzzlemain->hasFocus());
@@ -100,7 +100,7 @@ TEST_F(Keyboard, CursorKeysMoveTheBarsAndTheOutlineOneCellOrToAnEndWithoutWrappi
         SCOPED_TRACE(testing::Message() << "key " << step.key << " to " << step.after.column << "," << step.after.row);
         Key(step.key);
         ExpectCursorAt(step.after);
-        EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain.get()), step.after), 0);
+        EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain), step.after), 0);
     }
     EXPECT_EQ(puzzlemain->PaintBox1->surface(), surface);
     EXPECT_EQ(Game().board, before.board);
@@ -209,7 +209,7 @@ TEST_F(Keyboard, UndoAndRedoRestoreCellsCountersAndTilesWithTheCuesOfThePresses)
     EXPECT_EQ(puzzlemain->PaintBox1->surface(), dottedSurface);
 
     // A new game empties the history.
-    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
+    Ui().settings.title = "Quill parade";
     puzzlemain->FormPaint();
     cues.asked.clear();
     Key(Qt::Key_Z, Qt::ControlModifier);
@@ -299,7 +299,7 @@ TEST_F(Keyboard, F1CtrlCommaAndCtrlQAreTheInfoSettingsAndQuitButtons) {
     WhenShown(settings, [&] { KeyOn(settings, Qt::Key_Escape); });
     // Straight to the window: through the window system, the timer of WhenShown would run at Ctrl's own press.
     QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::ControlModifier);
-    QApplication::sendEvent(puzzlemain.get(), &comma);
+    QApplication::sendEvent(puzzlemain, &comma);
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01"}));
     cues.asked.clear();
@@ -321,8 +321,8 @@ TEST_F(Keyboard, HPointsAtAWrongMarkInTheErrorColourAndASecondHTakesItBack) {
     EXPECT_EQ(cues.asked, Cues{});
     QTest::qWait(1200);
     ASSERT_TRUE(puzzlemain->cursorOutline->isVisible()) << "the blinking ends with the outline shown";
-    EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain.get()), blank), 4 * (kTileSide + 2)) << "none of the ring in the cursor's red";
-    const QRgb ring = Grab(puzzlemain.get()).pixel(TileStart(blank.column) - 1, TileStart(blank.row) - 1);
+    EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain), blank), 4 * (kTileSide + 2)) << "none of the ring in the cursor's red";
+    const QRgb ring = Grab(puzzlemain).pixel(TileStart(blank.column) - 1, TileStart(blank.row) - 1);
     EXPECT_GT(qRed(ring), 180);
     EXPECT_GT(qGreen(ring), 60) << "orange, apart from the cursor's red";
 
@@ -330,7 +330,7 @@ TEST_F(Keyboard, HPointsAtAWrongMarkInTheErrorColourAndASecondHTakesItBack) {
     EXPECT_EQ(CellAt(blank), Empty) << "the second H takes the wrong mark back";
     EXPECT_EQ(cues.asked, Cues{"snd01"});
     EXPECT_EQ(Game().wrongMarks, 0);
-    EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain.get()), blank), 0) << "the cursor's own red again";
+    EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain), blank), 0) << "the cursor's own red again";
 }
 
 TEST_F(Keyboard, HPointsAtADecidedCellWhichASecondHMarks) {
@@ -350,14 +350,14 @@ TEST_F(Keyboard, CtrlNStartsANewGeneratedPictureAsTheChooserWould) {
     MarkTwoCells();
     cues.asked.clear();
     Key(Qt::Key_N, Qt::ControlModifier);
-    const QString title = settings->ComboBox1()->currentText();
+    const QString title = QString::fromStdString(Ui().settings.title);
     EXPECT_TRUE(title.startsWith(QStringLiteral("Random "))) << title.toStdString();
     EXPECT_EQ(Game().currentPuzzle, title.toStdString());
     EXPECT_EQ(puzzlemain->Label15->text(), title);
     EXPECT_EQ(cues.asked, Cues{kNewGameCue});
     EXPECT_EQ(Game().correctMarks + Game().wrongMarks, 0);
     Key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_NE(settings->ComboBox1()->currentText(), title) << "each Ctrl+N a new number";
+    EXPECT_NE(QString::fromStdString(Ui().settings.title), title) << "each Ctrl+N a new number";
 }
 
 TEST_F(Keyboard, EveryButtonAndClickAreaHasANameAndADescriptionForScreenReaders) {

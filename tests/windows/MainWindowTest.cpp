@@ -81,7 +81,7 @@ protected:
     }
 
     void Paint(const char* chooserText) {
-        settings->ComboBox1()->setEditText(QString::fromUtf8(chooserText));
+        Ui().settings.title = chooserText;
         puzzlemain->FormPaint();
     }
 };
@@ -212,7 +212,7 @@ TEST_F(MainWindow, ScreenShowsTilesGridCluesAndGuideBars) {
     EXPECT_EQ(CellAt(3, 0), Empty);
     EXPECT_EQ(CellAt(19, 19), Full);
 
-    const QImage shot = Grab(puzzlemain.get());
+    const QImage shot = Grab(puzzlemain);
     ExpectBoardDrawn(shot);
     // The one-pixel gaps between the tiles are the background's grid lines.
     EXPECT_EQ(PixelsOverBackground(shot, {106, 96, 1, 219}), 0);
@@ -317,7 +317,7 @@ TEST_F(MainWindow, FinishedPictureShowsTheWinWindowAndResetsNothing) {
     const GameState finished = Game();
     EXPECT_EQ(finished.correctMarks, finished.targetMarks);
     EXPECT_TRUE(finished.puzzleStarted);
-    ExpectBoardDrawn(Grab(puzzlemain.get()));
+    ExpectBoardDrawn(Grab(puzzlemain));
 
     cues.asked.clear();
     WhenShown(winst2, [&] {
@@ -399,7 +399,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
         const GameState before = Game();
         cues.asked.clear();
 
-        settings->ComboBox1()->setEditText(QString::fromUtf8(step.chooser));
+        Ui().settings.title = step.chooser;
         QTest::qWait(10);
         EXPECT_EQ(Game().currentPuzzle, before.currentPuzzle);
         puzzlemain->FormPaint();
@@ -416,7 +416,7 @@ TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
 
 TEST_F(MainWindow, PaintsOnlyOnTheWindowSystemsRequests) {
     ShowMain();
-    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
+    Ui().settings.title = "Quill parade";
     Press(Qt::LeftButton, CellCentre(1, 1));
     PointAt(CellCentre(8, 9));
     puzzlemain->Label15->setText(QStringLiteral("moved on"));
@@ -426,14 +426,14 @@ TEST_F(MainWindow, PaintsOnlyOnTheWindowSystemsRequests) {
     puzzlemain->hide();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !puzzlemain->windowHandle()->isExposed(); }));
     puzzlemain->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain));
     EXPECT_EQ(Game().solution, kQuillParadePicture);
 }
 
 TEST_F(MainWindow, InfoButtonOpensTheInfoWindowAndItsClosingPaints) {
     ShowMain();
     cues.asked.clear();
-    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
+    Ui().settings.title = "Quill parade";
     WhenShown(info2, [this] {
         EXPECT_EQ(QApplication::activeModalWidget(), info2);
         EXPECT_EQ(cues.asked, Cues{"snd01"});
@@ -453,7 +453,7 @@ TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinks
     EXPECT_EQ(puzzlemain->height(), 348);
     // The strip beyond the artwork carries its right edge on, row by row, above and below the white title: each
     // colour of a strip pixel is one that the edge has within three rows of it.
-    const QImage shot = Grab(puzzlemain.get());
+    const QImage shot = Grab(puzzlemain);
     const QImage& background = puzzlemain->achtergrond->pixels();
     const QRect title = puzzlemain->Label15->geometry();
     const auto near = [&](int y, int (*channel)(QRgb), QRgb strip) {
@@ -483,7 +483,7 @@ TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinks
 TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
     ShowMain();
     Paint("Quill parade");
-    const QImage shot = Grab(puzzlemain.get());
+    const QImage shot = Grab(puzzlemain);
     int twoDigitClues = 0;
     for (const ui::LabelSet* family : {puzzlemain->bov, puzzlemain->zyk})
         for (int entry = 0; entry < family->count(); ++entry) {
@@ -503,7 +503,7 @@ TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
 TEST_F(MainWindow, OneAndTwoDigitCluesStartOnTheSameRowOfTheirBoxes) {
     ShowMain();
     Paint("Quill parade");
-    const QImage shot = Grab(puzzlemain.get());
+    const QImage shot = Grab(puzzlemain);
     // The first row with ink of each clue, from its box's top, by the number of digits.
     std::map<qsizetype, std::set<int>> firstInkRows;
     for (const ui::LabelSet* family : {puzzlemain->bov, puzzlemain->zyk})
@@ -526,7 +526,7 @@ TEST_F(MainWindow, QuitAsksForItsCueOnlyWithSoundOn) {
     for (const bool soundOn : {true, false}) {
         SCOPED_TRACE(soundOn);
         ShowMain();
-        settings->CheckBoxsnd()->setChecked(soundOn);
+        Ui().settings.soundOn = soundOn;
         puzzlemain->FormPaint();
         cues.asked.clear();
         ClickMain({248 + 34, 320 + 9});

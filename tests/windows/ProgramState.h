@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/GameUi.h"
 #include "game/InfoScroller.h"
 #include "game/WinAnimation.h"
 #include "ui/Zoom.h"
@@ -11,6 +12,7 @@ namespace korv::test {
 // What app/main.cpp starts the program with (the zoom too); the window pointers are the fixtures' own to set.
 inline void ResetProgramState() {
     Game() = GameState{};
+    Ui() = GameUi{};
     Scroller() = InfoScroller{};
     Animation() = WinAnimation{};
     ui::SetZoom(ui::kLeastZoom, {});

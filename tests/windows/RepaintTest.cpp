@@ -40,7 +40,7 @@ TEST_F(Repaints, PaintsOfTheGameInPlayRepaintNoClueLabelAndTheBoardOnlyAfterAPre
 
 TEST_F(Repaints, ANewPuzzleRepaintsTheClueLabels) {
     ShowAndWatch();
-    settings->ComboBox1()->setEditText(QStringLiteral("Quill parade"));
+    Ui().settings.title = "Quill parade";
     puzzlemain->FormPaint();
     Settle();
     EXPECT_GT(clueLabels.paints, 0);

@@ -40,7 +40,7 @@ using ScreenReaderViews = GameWindows;
 
 TEST_F(ScreenReaderViews, EachWindowListsOnlyTheControlsThatMatterWithTheirRolesAndNames) {
     ShowMain();
-    QAccessibleInterface* main = ViewOf(puzzlemain.get());
+    QAccessibleInterface* main = ViewOf(puzzlemain);
     EXPECT_EQ(main->role(), QAccessible::Window);
     EXPECT_EQ(Name(main), "Brannock's Korvanite puzzle");
     EXPECT_EQ(ChildrenOf(main), (std::vector<Child>{{QAccessible::StaticText, "Harrow field"},

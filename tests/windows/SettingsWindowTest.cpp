@@ -14,6 +14,7 @@
 
 #include "game/BuiltInPictures.h"
 #include "game/Catalogue.h"
+#include "game/GameUi.h"
 #include "game/PictureGenerator.h"
 #include "tests/windows/GameWindows.h"
 
@@ -107,7 +108,7 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
 }
 
 // A window that may never open makes its chooser and switches at its first show; what the keys set meanwhile
-// is read by the main window without making them, and is what they show when they are made.
+// is what they show when they are made.
 TEST_F(SettingsWindow, MakesItsChooserAndSwitchesAtTheFirstShowShowingWhatWasSetMeanwhile) {
     ShowMain();
     const auto made = [] {
@@ -118,7 +119,7 @@ TEST_F(SettingsWindow, MakesItsChooserAndSwitchesAtTheFirstShowShowingWhatWasSet
     const QString generated = puzzlemain->Label15->text();
     EXPECT_TRUE(GeneratedPictureNumber(generated.toStdString()).has_value()) << generated.toStdString();
     EXPECT_EQ(Game().currentPuzzle, generated.toStdString());
-    EXPECT_TRUE(Game().clueHelpOn);
+    EXPECT_TRUE(Ui().settings.clueHelpOn);
     EXPECT_EQ(made(), 0);
 
     WhenShown(settings, [&] {
@@ -132,9 +133,9 @@ TEST_F(SettingsWindow, MakesItsChooserAndSwitchesAtTheFirstShowShowingWhatWasSet
         Do(Act::Cancel);
     });
     ClickMain({96 + 34, 320 + 9});
-    EXPECT_EQ(settings->chosenTitle(), generated);
-    EXPECT_TRUE(settings->soundOn());
-    EXPECT_TRUE(settings->clueHelpOn());
+    EXPECT_EQ(Ui().settings.title, generated.toStdString());
+    EXPECT_TRUE(Ui().settings.soundOn);
+    EXPECT_TRUE(Ui().settings.clueHelpOn);
     EXPECT_EQ(Game().currentPuzzle, generated.toStdString());
 }
 
@@ -164,8 +165,8 @@ const SettingsCase kSettingsCases[] = {
     {"open and Cancel", true, {Act::Cancel}, {"snd01", "snd01"}, "Harrow field", true, &kHarrowFieldPicture},
     {"typed text and OK", true, {Act::TypeLowerCase, Act::Ok}, {"snd01", "snd01", "snd05"}, "harrow field", true,
      &kHarrowFieldPicture},
-    {"untick and title-bar close", true, {Act::PickQuill, Act::Untick, Act::TitleBarClose}, {"snd01"},
-     "Quill parade", false, &kQuillParadePicture},
+    {"pick, untick and title-bar close: as Cancel", true, {Act::PickQuill, Act::Untick, Act::TitleBarClose},
+     {"snd01", "snd06"}, "Harrow field", true, &kHarrowFieldPicture},
 };
 
 TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakesUpTheChoice) {
@@ -173,7 +174,7 @@ TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakes
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        settings->CheckBoxsnd()->setChecked(c.tickedAtOpening);
+        Ui().settings.soundOn = c.tickedAtOpening;
         ShowMain();
         cues.asked.clear();
 
@@ -185,7 +186,7 @@ TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakes
         EXPECT_EQ(settings->CheckBoxsnd()->isChecked(), c.tickedAfter);
         EXPECT_EQ(Game().currentPuzzle, c.chooserAfter);
         EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(c.chooserAfter));
-        EXPECT_EQ(Game().soundOn, c.tickedAfter);
+        EXPECT_EQ(Ui().settings.soundOn, c.tickedAfter);
         EXPECT_EQ(Game().solution, *c.solutionAfter);
     }
 }
@@ -239,18 +240,19 @@ TEST_F(SettingsWindow, ATypedGeneratedTitleIsAPuzzleOfTheCatalogue) {
     EXPECT_EQ(Game().targetMarks, std::count(Game().solution.begin(), Game().solution.end(), 1));
 }
 
-TEST_F(SettingsWindow, AMainPaintWhileOpenReadsTheControlsAsTheyStand) {
+TEST_F(SettingsWindow, AMainPaintWhileOpenKeepsTheGameInPlayUntilOk) {
     ShowMain();
     cues.asked.clear();
     WhenShown(settings, [this] {
         Do(Act::PickQuill);
+        Do(Act::Untick);
         puzzlemain->FormPaint();
-        EXPECT_EQ(Game().solution, kQuillParadePicture);
+        EXPECT_EQ(Game().solution, kHarrowFieldPicture);
+        EXPECT_TRUE(Ui().settings.soundOn);
         Do(Act::Cancel);
     });
     QTest::mouseClick(puzzlemain->windowHandle(), Qt::LeftButton, {}, {96 + 34, 320 + 9});
-    // The earlier puzzle comes back as a fresh game.
-    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd05", "snd01", "snd05"}));
+    EXPECT_EQ(cues.asked, (Cues{"snd01", "snd06"}));
     EXPECT_EQ(Game().solution, kHarrowFieldPicture);
 }
 

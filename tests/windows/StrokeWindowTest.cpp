@@ -82,7 +82,7 @@ TEST_F(Strokes, ALeftDragFillsAlongItsRowWithACueEachAndOneUndoTakesItBack) {
     EXPECT_EQ(Row(3, 0, 11), "------------");
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Row(3, 0, 11), "--########--");
-    const QImage shot = Grab(puzzlemain.get());
+    const QImage shot = Grab(puzzlemain);
     const QImage& full = puzzlemain->vol->pixels();
     for (int column = 2; column <= 9; ++column)
         EXPECT_EQ(shot.pixel(TileStart(column) + 4, TileStart(3) + 4), full.pixel(4, 4)) << "column " << column;
@@ -145,23 +145,23 @@ TEST_F(Strokes, TheCursorFollowsThePointerOnlyIntoAnotherCell) {
 
 TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsTheCursorsLines) {
     ShowMain();
-    ASSERT_FALSE(settings->CheckBoxclues()->isChecked()) << "off at every start";
+    ASSERT_FALSE(Ui().settings.clueHelpOn) << "off at every start";
     FillRow17();
-    const QImage plain = Grab(puzzlemain.get());
+    const QImage plain = Grab(puzzlemain);
     const ClueLabelRef twenty = ClueLabel("zyk", 17, 1);
     ASSERT_EQ(twenty.text(), QStringLiteral("20"));
     EXPECT_GT(InkOf(plain, twenty, qRgb(0, 0, 0)), 0) << "unticked, the clue reads as ever";
     EXPECT_FALSE(puzzlemain->rowClueBand->isVisible());
 
     Key(Qt::Key_C);
-    EXPECT_TRUE(settings->CheckBoxclues()->isChecked());
+    EXPECT_TRUE(Ui().settings.clueHelpOn);
     // Row 2 ("3 1"): a wrong fill at its left end that no arrangement fits.
     Press(Qt::LeftButton, CellCentre(0, 1));
     Press(Qt::LeftButton, CellCentre(1, 1));
     Press(Qt::LeftButton, CellCentre(2, 1));
     Press(Qt::LeftButton, CellCentre(3, 1));
     Press(Qt::LeftButton, CellCentre(4, 1));
-    const QImage help = Grab(puzzlemain.get());
+    const QImage help = Grab(puzzlemain);
     EXPECT_EQ(InkOf(help, twenty, qRgb(0, 0, 0)), 0) << "the done 20 is no longer black";
     EXPECT_GT(InkOf(help, twenty, qRgb(0x9D, 0x99, 0xBE)), 0) << "but pale";
     EXPECT_GT(InkOf(help, ClueLabel("zyk", 2, 1), qRgb(0xE0, 0x6A, 0x00)), 0) << "row 2 no arrangement fits";
@@ -185,7 +185,7 @@ TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsT
         settings->knop_okClick();
     });
     puzzlemain->knopsettingsClick();
-    const QImage off = Grab(puzzlemain.get());
+    const QImage off = Grab(puzzlemain);
     EXPECT_GT(InkOf(off, twenty, qRgb(0, 0, 0)), 0);
     EXPECT_EQ(InkOf(off, ClueLabel("zyk", 2, 1), qRgb(0xE0, 0x6A, 0x00)), 0);
     EXPECT_FALSE(puzzlemain->rowClueBand->isVisible());

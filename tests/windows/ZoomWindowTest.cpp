@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include "game/GameUi.h"
 #include "game/Hint.h"
 #include "tests/windows/GameWindows.h"
 #include "ui/OnScreen.h"
@@ -92,7 +93,7 @@ protected:
         const QPointF at = CellCentre(3, 3);
         QWheelEvent wheel(at, puzzlemain->mapToGlobal(at), {}, {0, turn}, Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(puzzlemain.get(), &wheel);
+        QApplication::sendEvent(puzzlemain, &wheel);
     }
 
     // The dialog's layout and its client place from the main window's frame, in window pixels, at an opening.
@@ -138,7 +139,7 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsGamePixelBoxAtEachStepAndE
     // The animation's frames take their sizes when first shown; all at once here, so that the ticks do not matter.
     for (ui::Picture* frame : {winst2->Image1, winst2->Image2, winst2->Image3, winst2->Image4, winst2->Image5})
         frame->pixels();
-    const WindowLayout main = LayoutOf(puzzlemain.get());
+    const WindowLayout main = LayoutOf(puzzlemain);
     const QImage board = Shot(puzzlemain->PaintBox1);
     const QImage button = Shot(puzzlemain->knopinfo);
     struct Dialog {
@@ -158,11 +159,11 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsGamePixelBoxAtEachStepAndE
         SCOPED_TRACE(zoom);
         puzzlemain->ZoomTo(zoom);
         ASSERT_EQ(ui::Zoom(), zoom);
-        for (QWidget* window : std::initializer_list<QWidget*>{puzzlemain.get(), settings, info2, winst2}) {
+        for (QWidget* window : std::initializer_list<QWidget*>{puzzlemain, settings, info2, winst2}) {
             SCOPED_TRACE(window->windowTitle().toStdString());
             EXPECT_EQ(MisplacedControls(window, zoom), std::vector<std::string>{});
         }
-        const WindowLayout zoomedMain = LayoutOf(puzzlemain.get());
+        const WindowLayout zoomedMain = LayoutOf(puzzlemain);
         EXPECT_EQ(zoomedMain.size, QSize(348, 348) * zoom);
         EXPECT_EQ(zoomedMain.controls, Zoomed(main, zoom).controls);
         EXPECT_EQ(Shot(puzzlemain->PaintBox1), Blown(board, zoom));
@@ -224,7 +225,7 @@ TEST_F(Zooming, KeysAndTheWheelStepWithinOneAndWhatTheScreenHolds) {
 
 TEST_F(Zooming, ChangesNothingOfTheGameAndPlaysNoCue) {
     ShowMain();
-    Game().soundOn = true;
+    Ui().settings.soundOn = true;
     Press(Qt::LeftButton, CellCentre(0, 0));
     Press(Qt::RightButton, CellCentre(1, 0));
     Press(Qt::LeftButton, CellCentre(2, 0));
@@ -307,11 +308,11 @@ TEST_F(Zooming, ALongTitleWidensTheWindowAndStopsAtTheScreensEdgeInWholeGamePixe
         puzzlemain->ZoomTo(wanted);
         const int zoom = ui::Zoom();
         SCOPED_TRACE(zoom);
-        settings->ComboBox1()->setEditText(QStringLiteral("A title a little wider than the board's artwork"));
+        Ui().settings.title = "A title a little wider than the board's artwork";
         puzzlemain->FormPaint();
         EXPECT_GT(puzzlemain->width(), 348 * zoom);
         EXPECT_EQ(puzzlemain->width(), puzzlemain->Label15->geometry().right() + 1);
-        settings->ComboBox1()->setEditText(QString(400, QLatin1Char('W')));
+        Ui().settings.title = std::string(400, 'W');
         puzzlemain->FormPaint();
         // Cut in whole game pixels: the window ends in the work area's last game pixel, never past it.
         const int shortOfTheEdge = available.right() - puzzlemain->frameGeometry().right();

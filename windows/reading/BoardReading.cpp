@@ -1,11 +1,12 @@
 // The board's words for a screen reader, from the game state and the core's spoken words.
-#include "game/BoardReading.h"
+#include "windows/reading/BoardReading.h"
 
 #include <array>
 #include <cstddef>
 
 #include "game/BoardGeometry.h"
 #include "game/ClueProgress.h"
+#include "game/GameUi.h"
 
 namespace korv {
 namespace {
@@ -59,7 +60,7 @@ QString BoardReading::clueWords(ClueFamily family, int line) const {
 std::string_view BoardReading::clueWordsInto(ClueFamily family, int line, SpokenBuffer& out) const {
     const GameState& game = Game();
     const LineRuns& runs = LineClue(game, family, line);
-    if (!game.clueHelpOn) return ClueWords(runs, nullptr, out);
+    if (!Ui().settings.clueHelpOn) return ClueWords(runs, nullptr, out);
     const LineProgress progress = ReadLineProgress(game, family, line, solver_);
     return ClueWords(runs, &progress, out);
 }

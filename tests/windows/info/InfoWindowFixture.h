@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "game/GameState.h"
+#include "game/GameUi.h"
 #include "game/InfoScroller.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
@@ -39,7 +40,7 @@ class InfoWindowTest : public ::testing::Test {
 protected:
     InfoWindowTest() {
         ResetProgramState();
-        Game().soundOn = true;
+        Ui().settings.soundOn = true;
         SetCueBackend(&cues);
         mainWindow.resize(348, 348);
         mainWindow.move(300, 150);

@@ -104,7 +104,7 @@ void Wheel(QWidget* window, QPoint at, int turn) {
 }
 
 TEST_F(InfoScrolling, TheWheelOverTheTextAndTheUpAndDownKeysScrollAsTheArrowsDo) {
-    Game().soundOn = true;
+    Ui().settings.soundOn = true;
     const QPoint overText(200, 70);
     WhileShown([&] {
         Wheel(info, overText, -120);
@@ -143,7 +143,7 @@ class InfoScrollEnds : public InfoWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(InfoScrollEnds, AnArrowAtItsEndSoundsOnlyWithSoundOnAndMovesNothing) {
     const EndCase& c = GetParam();
-    Game().soundOn = c.soundOn;
+    Ui().settings.soundOn = c.soundOn;
     if (c.atLastLine) Scroller() = AtLastLine();
     const int topLine = Scroller().topLine;
     ASSERT_TRUE(QTest::qWaitFor([&] { return OnScreen() == Resting(topLine); }, 2000));

@@ -35,7 +35,7 @@ TEST_F(InfoShowing, PlacesItselfByTheMainWindowAndSetsTheVersionAtEveryShow) {
 
 TEST_F(InfoShowing, OkClosesTheWindowWithItsCueOnlyWhenSoundIsOn) {
     for (const bool soundOn : {true, false}) {
-        Game().soundOn = soundOn;
+        Ui().settings.soundOn = soundOn;
         cues.asked.clear();
         bool closed = false;
         WhileShown([&] {

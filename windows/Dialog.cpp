@@ -1,0 +1,24 @@
+// The dialogs' modal show, their place by the main window and their Escape and Enter.
+#include "windows/Dialog.h"
+
+#include "windows/PlaceByMainWindow.h"
+
+namespace korv {
+
+Dialog::Dialog(QWidget* mainWindow, QPoint offset)
+    : QWidget(mainWindow, Qt::Window), offset_(offset), modalShow_(new ui::ModalShow(this, [this] { FormShow(); })) {}
+
+void Dialog::ShowModal() { modalShow_->exec(); }
+
+void Dialog::FormShow() { PlaceByMainWindow(this, offset_); }
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape: EscapePressed(); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: EnterPressed(); break;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace korv
