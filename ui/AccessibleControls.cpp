@@ -1,11 +1,11 @@
 // The accessible windows and controls: one factory for the windows, texts, picture buttons, links and labels.
 #include "ui/AccessibleControls.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 
 #include "ui/Clickable.h"
@@ -21,25 +21,30 @@ struct WindowEntry {
     QPointer<QWidget> notice;  // a frame's words, shown in its status bar
 };
 
-QHash<const QObject*, WindowEntry>& Windows() {
-    static QHash<const QObject*, WindowEntry> windows;
+// What each registered control reads as. Views keep the address of their control's entry, which a table that
+// moves its values as it grows (as the toolkit's does) would leave dangling; this one keeps each where it is.
+template <typename Entry>
+using Registry = std::unordered_map<const QObject*, Entry>;
+
+Registry<WindowEntry>& Windows() {
+    static Registry<WindowEntry> windows;
     return windows;
 }
 
 // The roles of the controls that only a screen reader finds.
-QHash<const QObject*, QAccessible::Role>& Roles() {
-    static QHash<const QObject*, QAccessible::Role> roles;
+Registry<QAccessible::Role>& Roles() {
+    static Registry<QAccessible::Role> roles;
     return roles;
 }
 
 // The words each frame's notification says now.
-QHash<const QObject*, QString>& Notices() {
-    static QHash<const QObject*, QString> notices;
+Registry<QString>& Notices() {
+    static Registry<QString> notices;
     return notices;
 }
 
-QHash<const QObject*, QString>& Texts() {
-    static QHash<const QObject*, QString> texts;
+Registry<QString>& Texts() {
+    static Registry<QString> texts;
     return texts;
 }
 
@@ -90,7 +95,9 @@ public:
     explicit NoticeAccess(QWidget* control) : QAccessibleWidget(control, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? Notices().value(widget()) : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const auto words = Notices().find(widget());
+        return words != Notices().end() ? words->second : QString();
     }
 };
 
@@ -161,13 +168,13 @@ private:
 };
 
 QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
-    if (const auto window = Windows().constFind(object); window != Windows().constEnd())
-        return new ListedWindow(static_cast<QWidget*>(object), &*window);
-    if (const auto text = Texts().constFind(object); text != Texts().constEnd())
-        return new TextAccess(static_cast<QWidget*>(object), &*text);
+    if (const auto window = Windows().find(object); window != Windows().end())
+        return new ListedWindow(static_cast<QWidget*>(object), &window->second);
+    if (const auto text = Texts().find(object); text != Texts().end())
+        return new TextAccess(static_cast<QWidget*>(object), &text->second);
     if (Notices().contains(object)) return new NoticeAccess(static_cast<QWidget*>(object));
-    if (const auto role = Roles().constFind(object); role != Roles().constEnd())
-        return new RoleAccess(static_cast<QWidget*>(object), *role);
+    if (const auto role = Roles().find(object); role != Roles().end())
+        return new RoleAccess(static_cast<QWidget*>(object), role->second);
     if (auto* clickable = dynamic_cast<Clickable*>(object)) return new PictureButtonAccess(clickable);
     if (auto* label = dynamic_cast<Label*>(object)) return new LabelAccess(label);
     return nullptr;
@@ -183,11 +190,11 @@ void ForgetOtherView(QWidget* owner) {
 }
 
 template <typename View, typename Entry>
-void Keep(QHash<const QObject*, Entry>& registry, QWidget* owner, Entry entry) {
+void Keep(Registry<Entry>& registry, QWidget* owner, Entry entry) {
     InstallScreenReaderViews();
-    registry.insert(owner, std::move(entry));
+    registry.insert_or_assign(owner, std::move(entry));
     ForgetOtherView<View>(owner);
-    QObject::connect(owner, &QObject::destroyed, [&registry, owner] { registry.remove(owner); });
+    QObject::connect(owner, &QObject::destroyed, [&registry, owner] { registry.erase(owner); });
 }
 
 }  // namespace
@@ -220,10 +227,11 @@ void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> contro
 
 void Say(QWidget* frame, const QString& words) {
     if (!QAccessible::isActive()) return;
-    const auto window = Windows().constFind(frame);
-    if (window == Windows().constEnd() || !window->notice) return;
-    Notices()[window->notice.data()] = words;
-    QAccessibleEvent shown(window->notice, QAccessible::ObjectShow);
+    const auto window = Windows().find(frame);
+    if (window == Windows().end() || !window->second.notice) return;
+    QWidget* notice = window->second.notice;
+    Notices()[notice] = words;
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
