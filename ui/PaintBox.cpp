@@ -1,9 +1,8 @@
-// Paint box: copied images kept as pieces that never overlap, drawn piece by piece; the pointer capture of a left press, and strokes.
+// Paint box: copied tiles kept on a grid and drawn tile by tile; the pointer capture of a left press, and strokes.
 #include "ui/PaintBox.h"
 
-#include <algorithm>
-#include <limits>
-#include <vector>
+#include <cstddef>
+#include <utility>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,20 +22,12 @@ MouseButton toMouseButton(Qt::MouseButton button) {
     }
 }
 
-// Bounds of a key's left, so that a range of keys takes whole rows of pieces.
-constexpr int kLeftmost = std::numeric_limits<int>::min();
-constexpr int kRightmost = std::numeric_limits<int>::max();
-
 }  // namespace
 
 PaintBox::PaintBox(QWidget* parent, QRect box) : QWidget(parent), area_(QPoint(0, 0), box.size()) {
     Place(this, box);
     // Moves over the box arrive with no button held as well.
     setMouseTracking(true);
-}
-
-PaintBox::PieceRange PaintBox::rowsReaching(const QRect& rect) const {
-    return {pieces_.lower_bound({rect.top() - tallestPiece_ + 1, kLeftmost}), pieces_.upper_bound({rect.bottom(), kRightmost})};
 }
 
 void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
@@ -46,39 +37,16 @@ void PaintBox::CopyImage(const QImage& src, int destX, int destY) {
         return;
     }
     const QPoint origin(destX, destY);
-    const QRect shown = QRect(origin, src.size()) & area_;
-    if (shown.isEmpty()) return;
-    // A press copies a tile where one lies already: the piece there takes the new pixels.
-    const auto same = pieces_.find({shown.top(), shown.left()});
-    if (same != pieces_.end() && same->second.shown == shown) {
-        same->second.image = src;
-        same->second.origin = origin;
-    } else {
-        // What the copy covers of the pieces below it goes; what lies outside it stays, as up to four pieces.
-        std::vector<Piece> kept;
-        auto [it, last] = rowsReaching(shown);
-        while (it != last) {
-            const Piece& old = it->second;
-            if (!old.shown.intersects(shown)) {
-                ++it;
-                continue;
-            }
-            const QRect cut = old.shown & shown;
-            const QRect bands[] = {
-                QRect(QPoint(old.shown.left(), old.shown.top()), QPoint(old.shown.right(), cut.top() - 1)),
-                QRect(QPoint(old.shown.left(), cut.bottom() + 1), QPoint(old.shown.right(), old.shown.bottom())),
-                QRect(QPoint(old.shown.left(), cut.top()), QPoint(cut.left() - 1, cut.bottom())),
-                QRect(QPoint(cut.right() + 1, cut.top()), QPoint(old.shown.right(), cut.bottom())),
-            };
-            for (const QRect& band : bands)
-                if (band.isValid()) kept.push_back({old.image, old.origin, band});
-            it = pieces_.erase(it);
-        }
-        for (Piece& piece : kept) pieces_.emplace(PieceKey{piece.shown.top(), piece.shown.left()}, std::move(piece));
-        pieces_.emplace(PieceKey{shown.top(), shown.left()}, Piece{src, origin, shown});
-        tallestPiece_ = std::max(tallestPiece_, shown.height());
+    if (!area_.contains(origin)) return;
+    if (tiles_.empty()) {
+        tileSize_ = src.size();
+        columns_ = (area_.width() + tileSize_.width() - 1) / tileSize_.width();
+        const int rows = (area_.height() + tileSize_.height() - 1) / tileSize_.height();
+        tiles_.resize(static_cast<std::size_t>(columns_ * rows));
     }
-    update(Zoomed(shown));
+    const int cell = origin.y() / tileSize_.height() * columns_ + origin.x() / tileSize_.width();
+    tiles_[static_cast<std::size_t>(cell)] = {src, origin};
+    update(Zoomed(QRect(origin, src.size()) & area_));
 }
 
 QImage PaintBox::surface() const {
@@ -86,7 +54,7 @@ QImage PaintBox::surface() const {
     surface.fill(Qt::transparent);
     QPainter painter(&surface);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const auto& [key, piece] : pieces_) painter.drawImage(piece.shown, piece.image, piece.shown.translated(-piece.origin));
+    for (const Tile& tile : tiles_) painter.drawImage(tile.origin, tile.image);
     return surface;
 }
 
@@ -117,10 +85,9 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const QRect asked = event->rect();
     const QRect game(QPoint(asked.left() / zoom, asked.top() / zoom), QPoint(asked.right() / zoom, asked.bottom() / zoom));
     if (zoom != 1) painter.scale(zoom, zoom);
-    for (auto [it, last] = rowsReaching(game); it != last; ++it) {
-        const Piece& piece = it->second;
-        const QRect part = piece.shown & game;
-        if (!part.isEmpty()) painter.drawImage(part.topLeft(), piece.image, part.translated(-piece.origin));
+    for (const Tile& tile : tiles_) {
+        const QRect part = QRect(tile.origin, tile.image.size()) & game;
+        if (!part.isEmpty()) painter.drawImage(part.topLeft(), tile.image, part.translated(-tile.origin));
     }
 }
 

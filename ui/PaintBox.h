@@ -1,9 +1,8 @@
-// Paint box: the images copied onto it, kept by reference and drawn at each paint, with press and move events.
+// Paint box: the tiles copied onto it, kept by reference on a grid and drawn at each paint, with press and move events.
 #pragma once
 
 #include <functional>
-#include <map>
-#include <utility>
+#include <vector>
 
 #include <QImage>
 #include <QWidget>
@@ -23,9 +22,11 @@ public:
     // `box` in the game's pixels; each of them is drawn as a block of the zoom's size.
     PaintBox(QWidget* parent, QRect box);
 
-    // Shows every pixel of src with its top-left at (destX, destY) of the box, in place of whatever was
-    // copied there before; the part outside the box is dropped. Repaints only the copied rectangle. The box
-    // shares src's pixels rather than copying them: a change to src later leaves what the box shows as it was.
+    // Shows every pixel of the tile src with its top-left at (destX, destY) of the box, in place of the tile
+    // copied at that place before; the part outside the box is dropped. Repaints only the copied rectangle. The
+    // box shares src's pixels rather than copying them: a change to src later leaves what the box shows as it
+    // was. Every tile has the first one's size and its top-left on the box (one off it shows nothing), and
+    // overlaps no tile but the one at its own place.
     void CopyImage(const QImage& src, int destX, int destY);
 
     // Not told of a press that finishes a double click begun on a modal window that has closed since.
@@ -56,24 +57,16 @@ private:
     void endLostStroke(Qt::MouseButtons held);
     void endStroke();
 
-    // The part of a copied image that still shows: the box's rectangle `shown`, whose pixels are the image's
-    // from `shown` less `origin`.
-    struct Piece {
-        QImage image;
+    struct Tile {
+        QImage image;  // null: no tile copied there yet
         QPoint origin;
-        QRect shown;
     };
-    // Keyed by the top and left of `shown`. The pieces never overlap: a copy cuts the parts it covers out
-    // of the ones below it. A surface of the box's pixels would hold what the window's backing store holds.
-    using PieceKey = std::pair<int, int>;
-    using Pieces = std::map<PieceKey, Piece>;
-    using PieceRange = std::pair<Pieces::const_iterator, Pieces::const_iterator>;
-    // The pieces whose rows could reach into `rect`: every piece that lies in it, and some that do not.
-    PieceRange rowsReaching(const QRect& rect) const;
-
-    Pieces pieces_;
-    // The tallest piece ever kept: a piece reaching down into a row starts at most this far above it.
-    int tallestPiece_ = 0;
+    // The tile whose top-left lies in each cell, row by row, the cells of the tiles' size: tiles that do not
+    // overlap have cells of their own, whatever the gaps between them. Made at the first copy. A surface of the
+    // box's pixels would hold what the window's backing store holds.
+    std::vector<Tile> tiles_;
+    QSize tileSize_;
+    int columns_ = 0;
     // The box's size in game pixels, fixed at construction; asked of the widget, it would change with the zoom.
     const QRect area_;
     PressHandler onPress_;

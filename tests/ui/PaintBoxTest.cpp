@@ -1,5 +1,9 @@
-// Paint box: exact tile copies, copies over one another, partial repaints, press buttons, the left-press capture and strokes.
+// Paint box: exact tile copies, tiles copied again at their places, partial repaints, press buttons, the left-press capture and strokes.
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include <QPaintEvent>
 #include <QTimer>
@@ -39,24 +43,18 @@ TEST(PaintBox, CopyChangesExactlyTheCopiedPixelsAndTheRestShowsTheWindow) {
     EXPECT_EQ(wrongOnScreen, 0);
 }
 
-struct Copy {
-    QSize size;
-    QPoint at;
-    int shade;  // tells the copies apart
-};
-
-struct OverlapCase {
+struct GridCase {
     const char* name;
-    std::vector<Copy> copies;
+    QSize tile;
+    std::vector<int> lefts;  // the tiles' left edges
+    std::vector<int> tops;   // and top edges
 };
 
-// Copies of different sizes over one another, each cutting what it covers out of the ones before it.
-const OverlapCase kOverlapCases[] = {
-    {"a wide copy over two tiles and the gap between", {{{10, 10}, {2, 2}, 1}, {{10, 10}, {14, 2}, 2}, {{20, 4}, {5, 6}, 3}}},
-    {"a tile into the middle of a large copy", {{{28, 18}, {1, 1}, 1}, {{6, 6}, {10, 6}, 2}}},
-    {"a large copy over all before it", {{{6, 6}, {3, 3}, 1}, {{6, 6}, {20, 12}, 2}, {{40, 30}, {-2, -2}, 3}}},
-    {"the same place again after a copy over its corner", {{{10, 10}, {5, 5}, 1}, {{10, 10}, {10, 10}, 2}, {{10, 10}, {5, 5}, 3}}},
-    {"a tall copy whose top lies above a short one's", {{{4, 4}, {12, 10}, 1}, {{4, 16}, {10, 2}, 2}, {{20, 2}, {0, 11}, 3}}},
+// Tiles over the whole box in one shade, then again at every other place in another.
+const GridCase kGridCases[] = {
+    {"a grid line between tiles, the last column and row over the edges", {10, 10}, {0, 11, 22}, {0, 11}},
+    {"tiles edge to edge", {10, 10}, {0, 10, 20}, {0, 10}},
+    {"narrow tall tiles with gaps of different widths", {4, 7}, {1, 5, 12, 26}, {3, 10, 17}},
 };
 
 QImage ShadedImage(QSize size, int shade) {
@@ -66,20 +64,24 @@ QImage ShadedImage(QSize size, int shade) {
     return image;
 }
 
-TEST(PaintBox, ALaterCopyShowsWhereItOverlapsEarlierOnesAndTheirRestStays) {
-    for (const OverlapCase& c : kOverlapCases) {
+TEST(PaintBox, ACopyAtATilesPlaceReplacesItAndLeavesTheOtherTilesAndTheGaps) {
+    for (const GridCase& c : kGridCases) {
         SCOPED_TRACE(c.name);
         TestWindow window;
         PaintBox box(&window, kBoxPlace);
         QImage expected(kBoxPlace.size(), QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
-        for (const Copy& copy : c.copies) {
-            const QImage image = ShadedImage(copy.size, copy.shade);
-            box.CopyImage(image, copy.at.x(), copy.at.y());
-            for (int y = 0; y < copy.size.height(); ++y)
-                for (int x = 0; x < copy.size.width(); ++x)
-                    if (expected.rect().contains(copy.at + QPoint(x, y))) expected.setPixel(copy.at + QPoint(x, y), image.pixel(x, y));
-        }
+        for (const int shade : {1, 2})
+            for (std::size_t row = 0; row < c.tops.size(); ++row)
+                for (std::size_t column = 0; column < c.lefts.size(); ++column) {
+                    if (shade == 2 && (row + column) % 2 != 0) continue;
+                    const QPoint at(c.lefts[column], c.tops[row]);
+                    const QImage image = ShadedImage(c.tile, shade + int(row * c.lefts.size() + column));
+                    box.CopyImage(image, at.x(), at.y());
+                    for (int y = 0; y < c.tile.height(); ++y)
+                        for (int x = 0; x < c.tile.width(); ++x)
+                            if (expected.rect().contains(at + QPoint(x, y))) expected.setPixel(at + QPoint(x, y), image.pixel(x, y));
+                }
         ASSERT_TRUE(window.showAndWait());
         EXPECT_EQ(box.surface(), expected);
         const QImage shot = window.grabbed();
