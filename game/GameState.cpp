@@ -9,10 +9,15 @@
 
 namespace korv {
 
-void GameState::LoadSolution(std::string_view title) {
+bool GameState::LoadSolution(std::string_view title) {
     for (const PuzzleEntry& entry : PuzzleCatalogue)
-        if (title == entry.title) solution = entry.picture;
-    if (const std::optional<int> number = GeneratedPictureNumber(title)) solution = GeneratePicture(*number);
+        if (title == entry.title) {
+            solution = entry.picture;
+            return true;
+        }
+    const std::optional<int> number = GeneratedPictureNumber(title);
+    if (number) solution = GeneratePicture(*number);
+    return number.has_value();
 }
 
 void GameState::CountTargetMarks() {
@@ -25,10 +30,9 @@ bool StartsNewGame(const GameState& game, std::string_view chosen) {
 
 void StartPuzzle(GameState& game, std::string_view title) {
     // Assigned, not swapped: the title keeps the room reserved for it, so a new game allocates nothing.
-    game.currentPuzzle.assign(title);
+    if (game.LoadSolution(title) || !game.puzzleStarted) game.currentPuzzle.assign(title);
     game.correctMarks = 0;
     game.wrongMarks = 0;
-    game.LoadSolution(title);
     ComputeClues(game);
     game.board.fill(Empty);
     game.CountTargetMarks();

@@ -34,9 +34,9 @@ struct GameState {
     // Emptied by each new game.
     MoveHistory history;
 
-    // A built-in title, or a generated one ("Random 4711"). Any other title keeps the picture loaded last:
+    // A built-in title, or a generated one ("Random 4711"): true. Any other title keeps the picture loaded last:
     // the player replays it.
-    void LoadSolution(std::string_view title);
+    bool LoadSolution(std::string_view title);
     void CountTargetMarks();
 };
 
@@ -51,7 +51,8 @@ inline CellState MarkAt(const GameState& game, Cell cell) {
 bool StartsNewGame(const GameState& game, std::string_view chosen);
 
 // A new game of `title`: its picture loaded by LoadSolution's rule, its clues worked out, the board cleared,
-// the counters and the history reset.
+// the counters and the history reset. A title that names no picture leaves `currentPuzzle` the title of the
+// picture replayed (but before the first picture, when nothing is in play).
 void StartPuzzle(GameState& game, std::string_view title);
 
 // The one game of the program; tests make their own GameState.

@@ -1,12 +1,16 @@
 // The dialogs' modal show, their place by the main window and their Escape and Enter.
 #include "windows/Dialog.h"
 
+#include "ui/FitToContent.h"
 #include "windows/PlaceByMainWindow.h"
 
 namespace korv {
 
-Dialog::Dialog(QWidget* mainWindow, QPoint offset)
-    : QWidget(mainWindow, Qt::Window), offset_(offset), modalShow_(new ui::ModalShow(this, [this] { FormShow(); })) {}
+Dialog::Dialog(QWidget* mainWindow, QPoint offset) : QWidget(mainWindow, Qt::Window), offset_(offset) {
+    // The fixed frame first: the modal show then takes the minimise button away, which a dialog has not.
+    new ui::FitToContent(this);
+    modalShow_ = new ui::ModalShow(this, [this] { FormShow(); });
+}
 
 void Dialog::ShowModal() { modalShow_->exec(); }
 

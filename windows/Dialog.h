@@ -1,5 +1,5 @@
-// What the settings, info and win windows share: shown modally at their place by the main window, and
-// Escape and Enter standing for their buttons.
+// What the settings, info and win windows share: a fixed frame that follows their controls, shown modally at
+// their place by the main window, and Escape and Enter standing for their buttons.
 #pragma once
 
 #include <QKeyEvent>

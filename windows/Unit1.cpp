@@ -273,6 +273,8 @@ void Tpuzzlemain::NewGame() {
     StoredTextBuffer caption;
     setWindowTitle(FromBytes(DecodeStoredText(kStoredCaption, caption)));
     StartPuzzle(game, Ui().settings.title);
+    // A title that names no picture replays the one in play: its title is the one shown, and the chooser's next.
+    Ui().settings.title = game.currentPuzzle;
     EndStroke(Ui());
     Label15->setText(FromBytes(game.currentPuzzle));
     for (int column = 0; column < kBoardSide; ++column)

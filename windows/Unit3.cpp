@@ -14,7 +14,6 @@
 #include "game/PictureGenerator.h"
 #include "media/PlayCue.h"
 #include "ui/AccessibleControls.h"
-#include "ui/FitToContent.h"
 #include "ui/WindowFace.h"
 #include "ui/Zoom.h"
 #include "ui/ZoomedStyle.h"
@@ -55,7 +54,6 @@ QString FromBytes(std::string_view text) { return QString::fromUtf8(text.data(),
 Tsettings::Tsettings(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     setWindowTitle(QStringLiteral("Settings"));
     setFont(ui::Zoomed(ui::WindowFace()));
-    new ui::FitToContent(this);
 
     bg = new ui::Picture(this, QPoint(0, 0), AssetImage("settings/bg.jpg"));
     Label1 = new QLabel(QStringLiteral("Puzzle:"), this);

@@ -21,7 +21,6 @@
 #include "ui/AccessibleControls.h"
 #include "ui/AccessibleTable.h"
 #include "ui/ClickArea.h"
-#include "ui/FitToContent.h"
 #include "ui/Timer.h"
 #include "ui/Zoom.h"
 #include "windows/AssetImage.h"
@@ -122,7 +121,6 @@ void OpenAddress(std::string_view storedAddress) { QDesktopServices::openUrl(QUr
 
 Tinfo2::Tinfo2(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     setWindowTitle(QStringLiteral("Info"));
-    new ui::FitToContent(this);
 
     // Created from the bottom of the stack up: each control lies over those made before it.
     Named(new ui::Picture(this, QPoint(0, 0), AssetImage("info/bg.jpg")), "bg");

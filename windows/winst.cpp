@@ -10,7 +10,6 @@
 
 #include "game/WinAnimation.h"
 #include "ui/AccessibleControls.h"
-#include "ui/FitToContent.h"
 #include "windows/AssetImage.h"
 
 namespace korv {
@@ -19,7 +18,6 @@ Twinst2* winst2 = nullptr;
 
 Twinst2::Twinst2(QWidget* mainWindow) : Dialog(mainWindow, {25, 80}) {
     setWindowTitle(QStringLiteral("Yeah !"));
-    new ui::FitToContent(this);
 
     bg = new ui::Picture(this, QPoint(0, 0), AssetImage("win/bg.jpg"));
     bg->setClickHandler([this] { bgClick(); });

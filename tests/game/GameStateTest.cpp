@@ -98,18 +98,26 @@ TEST(CountTargetMarks, CountsCellsExactlyOne) {
 }
 
 // The paint's rule with the titles a chooser holds in turn: the first game, an unchanged title, a typed title
-// that matches nothing, an emptied chooser, and titles chosen after it.
+// that matches nothing, an emptied chooser, and titles chosen after it. A title that names no picture replays
+// the one in play, under that picture's title.
 TEST(StartPuzzle, EveryTitleThatDiffersStartsAGameAndUnknownOnesReplayThePicture) {
     struct Step {
         std::string_view chosen;
         bool startsGame;
         const BuiltInPicture* picture;  // the solution after the paint
+        std::string_view inPlay;        // the title of the game after it
     };
+    static const BuiltInPicture kNoPicture{};
+    static const BuiltInPicture kRandom4711 = GeneratePicture(4711);
     const Step steps[] = {
-        {"Harrow field", true, &kHarrowFieldPicture},  {"Harrow field", false, &kHarrowFieldPicture},
-        {"Typed text", true, &kHarrowFieldPicture},    {"", true, &kHarrowFieldPicture},
-        {"", false, &kHarrowFieldPicture},             {"Quill parade", true, &kQuillParadePicture},
-        {"", true, &kQuillParadePicture},              {"Harrow field", true, &kHarrowFieldPicture},
+        {"Typed text", true, &kNoPicture, "Typed text"},       {"Typed text", false, &kNoPicture, "Typed text"},
+        {"Harrow field", true, &kHarrowFieldPicture, "Harrow field"},
+        {"Harrow field", false, &kHarrowFieldPicture, "Harrow field"},
+        {"Typed text", true, &kHarrowFieldPicture, "Harrow field"}, {"", true, &kHarrowFieldPicture, "Harrow field"},
+        {"Quill parade", true, &kQuillParadePicture, "Quill parade"},
+        {"random 5", true, &kQuillParadePicture, "Quill parade"}, {"", true, &kQuillParadePicture, "Quill parade"},
+        {"Random 4711", true, &kRandom4711, "Random 4711"},      {"Random 0", true, &kRandom4711, "Random 4711"},
+        {"Harrow field", true, &kHarrowFieldPicture, "Harrow field"},
     };
     GameState game;
     for (const Step& step : steps) {
@@ -119,7 +127,7 @@ TEST(StartPuzzle, EveryTitleThatDiffersStartsAGameAndUnknownOnesReplayThePicture
         game.history.Record({0, 7, Empty, Button::Left});
         ASSERT_EQ(StartsNewGame(game, step.chosen), step.startsGame);
         if (step.startsGame) StartPuzzle(game, step.chosen);
-        EXPECT_EQ(game.currentPuzzle, step.chosen);
+        EXPECT_EQ(game.currentPuzzle, step.inPlay);
         EXPECT_EQ(game.solution, *step.picture);
         if (!step.startsGame) continue;
         EXPECT_TRUE(game.puzzleStarted);

@@ -23,11 +23,10 @@ protected:
     int RightEdge() const { return puzzlemain->frameGeometry().right(); }
     int ScreenRight() const { return puzzlemain->screen()->availableGeometry().right(); }
 
-    // Chosen and confirmed in the settings window, and taken up by the next paint, which also draws the label.
+    // Confirmed as the first game's title and taken up by the paint, which also draws the label.
     std::chrono::milliseconds PaintWith(const QString& title) {
-        Ui().settings.title = title.toStdString();
         const Clock::time_point start = Clock::now();
-        puzzlemain->FormPaint();
+        StartFirstGameAs(title.toStdString());
         puzzlemain->Label15->grab();
         QCoreApplication::processEvents();
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);

@@ -75,6 +75,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(puzzlemain));
     }
 
+    // A title that names no picture is shown only while no picture is in play, as before the first game; the
+    // game is set back to that, and the title confirmed and taken up by a paint.
+    void StartFirstGameAs(std::string title) {
+        Game().puzzleStarted = false;
+        Ui().settings.title = std::move(title);
+        puzzlemain->FormPaint();
+    }
+
     // The handler reads the pointer itself, so the pointer goes there first.
     void PointAt(QPoint client) { QCursor::setPos(puzzlemain->mapToGlobal(client)); }
 

@@ -14,6 +14,7 @@
 #include "game/BuiltInPictures.h"
 #include "game/Catalogue.h"
 #include "game/Clues.h"
+#include "game/PictureGenerator.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -373,44 +374,55 @@ TEST_F(MainWindow, DoubleClickThatClosesTheWinWindowDoesNotReachTheBoardBelow) {
     QTest::lastMouseTimestamp = start + 5000;
 }
 
-TEST_F(MainWindow, ChooserTextStartsANewGameAtTheNextPaint) {
+// A confirmed title starts a new game at the next paint; one that names no picture replays the picture in
+// play, and the heading and the chooser's next opening show that picture's title, never the one typed.
+TEST_F(MainWindow, ChosenTitleStartsANewGameAtTheNextPaint) {
     struct Step {
-        const char* chooser;
+        const char* chosen;
         bool newGame;
         const BuiltInPicture* solution;
+        const char* inPlay;
     };
+    static const BuiltInPicture kRandom4711 = GeneratePicture(4711);
     const Step steps[] = {
-        {"Quill parade", true, &kQuillParadePicture},
-        {"Quill parade", false, &kQuillParadePicture},
-        {"quill parade", true, &kQuillParadePicture},  // names no puzzle: the picture stays
-        {"Harrow field ", true, &kQuillParadePicture},
-        {"Harrow field", true, &kHarrowFieldPicture},
-        {"", true, &kHarrowFieldPicture},
-        {"", false, &kHarrowFieldPicture},
-        // After an emptied chooser, the next title starts its own game, with its own clues.
-        {"Quill parade", true, &kQuillParadePicture},
-        {"", true, &kQuillParadePicture},
-        {"Harrow field", true, &kHarrowFieldPicture},
+        {"Quill parade", true, &kQuillParadePicture, "Quill parade"},
+        {"Quill parade", false, &kQuillParadePicture, "Quill parade"},
+        {"quill parade", true, &kQuillParadePicture, "Quill parade"},
+        {"Harrow field ", true, &kQuillParadePicture, "Quill parade"},
+        {"Harrow field", true, &kHarrowFieldPicture, "Harrow field"},
+        {"", true, &kHarrowFieldPicture, "Harrow field"},
+        {"random 5", true, &kHarrowFieldPicture, "Harrow field"},
+        {"Random 4711", true, &kRandom4711, "Random 4711"},
+        {"Random 0", true, &kRandom4711, "Random 4711"},
+        {"", true, &kRandom4711, "Random 4711"},
+        {"Quill parade", true, &kQuillParadePicture, "Quill parade"},
     };
     ShowMain();
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.chooser);
+        SCOPED_TRACE(step.chosen);
         if (CellAt(5, 5) == Empty) Press(Qt::LeftButton, CellCentre(5, 5));
         const GameState before = Game();
         cues.asked.clear();
 
-        Ui().settings.title = step.chooser;
+        Ui().settings.title = step.chosen;
         QTest::qWait(10);
         EXPECT_EQ(Game().currentPuzzle, before.currentPuzzle);
         puzzlemain->FormPaint();
 
         EXPECT_EQ(cues.asked, step.newGame ? Cues{"snd05"} : Cues{});
-        EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(step.chooser));
-        EXPECT_EQ(Game().currentPuzzle, step.chooser);
+        EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(step.inPlay));
+        EXPECT_EQ(Game().currentPuzzle, step.inPlay);
         EXPECT_EQ(Game().solution, *step.solution);
         EXPECT_EQ(Game().board == before.board, !step.newGame);
         ExpectBoardDrawn(BoardSurface());
-        EXPECT_EQ(ClueLine("zyk", 3), step.solution == &kHarrowFieldPicture ? "5 6" : "1 2 1 2") << "the clues shown";
+        if (step.solution != &kRandom4711) {
+            EXPECT_EQ(ClueLine("zyk", 3), step.solution == &kHarrowFieldPicture ? "5 6" : "1 2 1 2") << "the clues shown";
+        }
+        WhenShown(settings, [&] {
+            EXPECT_EQ(settings->ComboBox1()->currentText(), QString::fromUtf8(step.inPlay));
+            settings->close();
+        });
+        settings->ShowModal();
     }
 }
 
@@ -446,7 +458,7 @@ TEST_F(MainWindow, InfoButtonOpensTheInfoWindowAndItsClosingPaints) {
 
 TEST_F(MainWindow, TitleWiderThanTheBackgroundWidensTheWindowAndAShortOneShrinksIt) {
     ShowMain();
-    Paint("A title far too long to stand in the space right of the board");
+    StartFirstGameAs("A title far too long to stand in the space right of the board");
     QTest::qWait(10);
     EXPECT_GT(puzzlemain->Label15->width(), 252);
     EXPECT_EQ(puzzlemain->width(), 96 + puzzlemain->Label15->width());

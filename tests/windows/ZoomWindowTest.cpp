@@ -308,12 +308,10 @@ TEST_F(Zooming, ALongTitleWidensTheWindowAndStopsAtTheScreensEdgeInWholeGamePixe
         puzzlemain->ZoomTo(wanted);
         const int zoom = ui::Zoom();
         SCOPED_TRACE(zoom);
-        Ui().settings.title = "A title a little wider than the board's artwork";
-        puzzlemain->FormPaint();
+        StartFirstGameAs("A title a little wider than the board's artwork");
         EXPECT_GT(puzzlemain->width(), 348 * zoom);
         EXPECT_EQ(puzzlemain->width(), puzzlemain->Label15->geometry().right() + 1);
-        Ui().settings.title = std::string(400, 'W');
-        puzzlemain->FormPaint();
+        StartFirstGameAs(std::string(400, 'W'));
         // Cut in whole game pixels: the window ends in the work area's last game pixel, never past it.
         const int shortOfTheEdge = available.right() - puzzlemain->frameGeometry().right();
         EXPECT_GE(shortOfTheEdge, 0);
