@@ -137,10 +137,11 @@ void Label::fitWidth() {
     const int frameRight = top->frameGeometry().right() - top->geometry().right();
     const int inWindow = mapTo(top, QPoint(0, 0)).x();
     const int left = top->geometry().x() + inWindow;
+    const QRect available = onScreen == nullptr ? QRect() : onScreen->availableGeometry();
     const int windowRoom = onScreen == nullptr
                                ? std::numeric_limits<int>::max()
-                               : std::max(0, std::min(onScreen->availableGeometry().right() + 1 - frameRight - left,
-                                                      onScreen->availableGeometry().width() - frameLeft - frameRight - inWindow));
+                               : std::max(0, std::min(available.right() + 1 - frameRight - left,
+                                                      available.width() - frameLeft - frameRight - inWindow));
     // The box is in whole game pixels: the room floored, so that the box never passes the edge, and the text's
     // width rounded up, so that the box holds all of it.
     const int zoom = Zoom();

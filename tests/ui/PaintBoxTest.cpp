@@ -1,4 +1,5 @@
-// Paint box: exact tile copies, tiles copied again at their places, partial repaints, press buttons, the left-press capture and strokes.
+// Paint box: exact tile copies, tiles copied again at their places, partial repaints, press buttons, the left-press
+// capture and strokes.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -80,7 +81,8 @@ TEST(PaintBox, ACopyAtATilesPlaceReplacesItAndLeavesTheOtherTilesAndTheGaps) {
                     box.CopyImage(image, at.x(), at.y());
                     for (int y = 0; y < c.tile.height(); ++y)
                         for (int x = 0; x < c.tile.width(); ++x)
-                            if (expected.rect().contains(at + QPoint(x, y))) expected.setPixel(at + QPoint(x, y), image.pixel(x, y));
+                            if (expected.rect().contains(at + QPoint(x, y)))
+                                expected.setPixel(at + QPoint(x, y), image.pixel(x, y));
                 }
         ASSERT_TRUE(window.showAndWait());
         EXPECT_EQ(box.surface(), expected);

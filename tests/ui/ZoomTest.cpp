@@ -75,7 +75,8 @@ TEST_F(ZoomTest, ControlsArePlacedAndDrawnAtTheZoomAndComeBackExactly) {
     Place(ring, QRect(30, 2, 6, 6));
     ring->show();
     auto* text = new Label(&window, QRect(2, 12, 20, 14), {.families = {"Arial"}, .pixelSize = 9, .inkTop = 2}, "12");
-    auto* title = new Label(&window, QRect(24, 12, 0, 14), {.families = {"Arial"}, .pixelSize = 9, .fitWidthToText = true}, "Wide");
+    auto* title =
+        new Label(&window, QRect(24, 12, 0, 14), {.families = {"Arial"}, .pixelSize = 9, .fitWidthToText = true}, "Wide");
     // Placed by the toolkit alone: the zoom is not its to place.
     auto* plain = new QWidget(&window);
     plain->setGeometry(1, 27, 5, 3);
