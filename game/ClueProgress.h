@@ -21,9 +21,9 @@ struct LineProgress {
 };
 
 // Runs and cells in the line's own order, on at most 20 cells; any positive cell counts as Full, any
-// negative as Dot. A number is crossed off when the decided cells from one end close a run of its length
-// in its place, or when the filled cells already form the clue exactly. Reads only the marks, never the
-// picture, so it gives nothing away. Allocates nothing.
+// negative as Dot. A number is crossed off when every arrangement of the clue that fits the marks puts its
+// run on the same cells and the player has filled them all; on a line that no arrangement fits, none is.
+// Reads only the marks, never the picture, so it gives nothing away. Allocates nothing.
 LineProgress ReadLineProgress(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver);
 
 // ReadLineProgress of a board line's clue over its marks; `line` from 0.

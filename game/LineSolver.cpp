@@ -73,14 +73,17 @@ void LineSolver::MarkPossibleValues() {
     }
 }
 
-bool LineSolver::Solve(const LineRuns& runs, std::span<CellState> cells) {
+void LineSolver::Prepare(const LineRuns& runs, std::span<const CellState> cells) {
     runs_ = &runs;
     cells_ = cells;
     n_ = static_cast<int>(cells.size());
     m_ = runs.count;
     blanksBefore_[0] = 0;
     for (int i = 0; i < n_; ++i) blanksBefore_[Index(i + 1)] = blanksBefore_[Index(i)] + (cells[Index(i)] == Dot ? 1 : 0);
+}
 
+bool LineSolver::Solve(const LineRuns& runs, std::span<CellState> cells) {
+    Prepare(runs, cells);
     SweepFromStart();
     if (!fromStart_[At(n_ + 1, m_)]) return false;
     SweepFromEnd();
@@ -88,6 +91,27 @@ bool LineSolver::Solve(const LineRuns& runs, std::span<CellState> cells) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (mayBeFilled_[i] && !mayBeBlank_[i]) cells[i] = Full;
         if (mayBeBlank_[i] && !mayBeFilled_[i]) cells[i] = Dot;
+    }
+    return true;
+}
+
+// Each run goes to the first cell (or, from the far end, the last) where it fits with what comes after it
+// (before it) still fitting; the cells it passes over are blank.
+bool LineSolver::Placements(const LineRuns& runs, std::span<const CellState> cells, RunStarts& leftmost,
+                            RunStarts& rightmost) {
+    Prepare(runs, cells);
+    SweepFromStart();
+    if (!fromStart_[At(n_ + 1, m_)]) return false;
+    SweepFromEnd();
+    for (int j = 0, start = 0; j < m_; ++j) {
+        while (!(Fits(start, Run(j)) && fromEnd_[At(start + Run(j) + 1, j + 1)])) ++start;
+        leftmost[Index(j)] = start;
+        start += Run(j) + 1;
+    }
+    for (int j = m_ - 1, end = n_; j >= 0; --j) {
+        while (!(end - Run(j) >= 0 && Fits(end - Run(j), Run(j)) && fromStart_[At(end - Run(j), j)])) --end;
+        rightmost[Index(j)] = end - Run(j);
+        end -= Run(j) + 1;
     }
     return true;
 }

@@ -10,6 +10,9 @@
 
 namespace korv {
 
+// The cell each run of a line starts at, in the line's own order.
+using RunStarts = std::array<int, kMostRuns>;
+
 // Its work tables are sized for the longest line of the board, so solving allocates nothing.
 class LineSolver {
 public:
@@ -18,11 +21,17 @@ public:
     // returns false if there is no arrangement (the cells are then left as they were).
     bool Solve(const LineRuns& runs, std::span<CellState> cells);
 
+    // The arrangement that puts every run as near cell 0 as the decided cells allow, and the one that puts
+    // every run as near the far end: in every arrangement that fits, each run starts between the two. False
+    // if none fits.
+    bool Placements(const LineRuns& runs, std::span<const CellState> cells, RunStarts& leftmost, RunStarts& rightmost);
+
 private:
     static constexpr int kMostCells = kBoardSide;
     // (cell 0 .. n + 1) x (runs placed 0 .. m)
     static constexpr std::size_t kTableSize = (kMostCells + 2) * (kMostRuns + 1);
 
+    void Prepare(const LineRuns& runs, std::span<const CellState> cells);
     bool CanBlank(int i) const;
     bool Fits(int start, int length) const;
     std::size_t At(int i, int j) const;

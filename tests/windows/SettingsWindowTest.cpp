@@ -163,8 +163,8 @@ const SettingsCase kSettingsCases[] = {
     {"opened unticked, tick and OK", false, {Act::Tick, Act::Ok}, {"snd06", "snd01"}, "Harrow field", true,
      &kHarrowFieldPicture},
     {"open and Cancel", true, {Act::Cancel}, {"snd01", "snd01"}, "Harrow field", true, &kHarrowFieldPicture},
-    {"typed text and OK", true, {Act::TypeLowerCase, Act::Ok}, {"snd01", "snd01", "snd05"}, "harrow field", true,
-     &kHarrowFieldPicture},
+    {"typed text that names no picture and OK: the picture in play again, under its title", true,
+     {Act::TypeLowerCase, Act::Ok}, {"snd01", "snd01", "snd05"}, "Harrow field", true, &kHarrowFieldPicture},
     {"pick, untick and title-bar close: as Cancel", true, {Act::PickQuill, Act::Untick, Act::TitleBarClose},
      {"snd01", "snd06"}, "Harrow field", true, &kHarrowFieldPicture},
 };
@@ -182,7 +182,7 @@ TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakes
 
         EXPECT_FALSE(settings->isVisible());
         EXPECT_EQ(cues.asked, c.cues);
-        EXPECT_EQ(settings->ComboBox1()->currentText(), QString::fromUtf8(c.chooserAfter));
+        EXPECT_EQ(Ui().settings.title, c.chooserAfter);
         EXPECT_EQ(settings->CheckBoxsnd()->isChecked(), c.tickedAfter);
         EXPECT_EQ(Game().currentPuzzle, c.chooserAfter);
         EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(c.chooserAfter));
