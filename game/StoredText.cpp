@@ -12,10 +12,4 @@ std::string_view DecodeStoredText(std::string_view stored, std::span<char> out) 
     return {out.data(), length};
 }
 
-std::string DecodeStoredText(std::string_view stored) {
-    std::string readable(stored.size(), '\0');
-    DecodeStoredText(stored, std::span<char>(readable));
-    return readable;
-}
-
 }  // namespace korv

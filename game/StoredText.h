@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace korv {
@@ -29,8 +28,5 @@ constexpr std::string_view StoredView(const std::array<char, Length>& stored) {
 // Writes the readable form into `out` without allocating and returns it; a buffer shorter than the text
 // takes only the first bytes.
 std::string_view DecodeStoredText(std::string_view stored, std::span<char> out);
-
-// Allocates; for use outside play.
-std::string DecodeStoredText(std::string_view stored);
 
 }  // namespace korv

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/StoredText.h"
+#include "tests/game/ReadableText.h"
 
 namespace korv {
 namespace {
@@ -22,26 +23,24 @@ TEST(DecodeStoredText, ComplementsEveryByte) {
         stored.push_back(static_cast<char>(255 - byte));
         readable.push_back(static_cast<char>(byte));
     }
-    EXPECT_EQ(DecodeStoredText(stored), readable);
-
     char buffer[256];
     EXPECT_EQ(DecodeStoredText(stored, buffer), readable);
     EXPECT_EQ(DecodeStoredText(std::string_view(stored).substr(0, 3), buffer), readable.substr(0, 3));
     EXPECT_EQ(DecodeStoredText(stored, std::span<char>(buffer, 2)), readable.substr(0, 2)) << "short buffer";
-    EXPECT_EQ(DecodeStoredText(""), "");
+    EXPECT_EQ(DecodeStoredText("", buffer), "");
 }
 
 TEST(StoreText, RoundTripsThroughDecoding) {
     constexpr auto stored = StoreText<6>("Ab 9~\x01");
     static_assert(stored[0] == static_cast<char>(0xBE));  // ~'A'
-    EXPECT_EQ(DecodeStoredText(StoredView(stored)), "Ab 9~\x01");
+    EXPECT_EQ(test::ReadableText(StoredView(stored)), "Ab 9~\x01");
 }
 
 TEST(StoredTexts, DecodeToTheirReadableForms) {
-    EXPECT_EQ(DecodeStoredText(kStoredCaption), "Brannock's Korvanite puzzle");
-    EXPECT_EQ(DecodeStoredText(kStoredVersion), "Version 1.0.0");
-    EXPECT_EQ(DecodeStoredText(kStoredLink1), "https://www.korvanite.org");
-    EXPECT_EQ(DecodeStoredText(kStoredLink2), "https://www.korvanite.org/feedback/");
+    EXPECT_EQ(test::ReadableText(kStoredCaption), "Brannock's Korvanite puzzle");
+    EXPECT_EQ(test::ReadableText(kStoredVersion), "Version 1.0.0");
+    EXPECT_EQ(test::ReadableText(kStoredLink1), "https://www.korvanite.org");
+    EXPECT_EQ(test::ReadableText(kStoredLink2), "https://www.korvanite.org/feedback/");
 }
 
 TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
@@ -57,7 +56,7 @@ TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
 
 TEST(InfoLines, TheBlankLinesAreOneStoredText) {
     const std::string_view line8 = InfoLines[7];
-    EXPECT_EQ(DecodeStoredText(line8), " ");
+    EXPECT_EQ(test::ReadableText(line8), " ");
     for (const std::size_t number : {10u, 17u})
         EXPECT_EQ(InfoLines[number - 1].data(), line8.data()) << "line " << number;
 }
@@ -71,7 +70,7 @@ TEST(StoredTexts, LibraryHoldsOnlyTheComplementedForm) {
     for (const std::string_view line : InfoLines)
         if (line.size() >= 8) texts.push_back(line);
     for (const std::string_view stored : texts) {
-        const std::string readable = DecodeStoredText(stored);
+        const std::string readable = test::ReadableText(stored);
         EXPECT_NE(library.find(stored), std::string::npos) << readable;
         EXPECT_EQ(library.find(readable), std::string::npos) << readable;
     }

@@ -16,9 +16,9 @@
 #include "game/GameUi.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
-#include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "game/WinAnimation.h"
+#include "tests/game/ReadableText.h"
 
 namespace korv::test {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 std::string Text(const QString& text) { return text.left(40).toStdString(); }
 
 QString HelpLine(int number) {
-    return QString::fromLatin1(DecodeStoredText(InfoLines[static_cast<std::size_t>(number - 1)]));
+    return QString::fromLatin1(ReadableText(InfoLines[static_cast<std::size_t>(number - 1)]));
 }
 
 std::string CellName(Cell cell) { return std::to_string(cell.column) + "," + std::to_string(cell.row); }

@@ -7,8 +7,8 @@
 
 #include <QAccessible>
 
-#include "game/StoredText.h"
 #include "game/StoredTexts.h"
+#include "tests/game/ReadableText.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -139,14 +139,14 @@ TEST_F(ScreenReaderViews, TheHelpIsOneTextOfAllItsLinesWhateverTheScrollerShows)
     QAccessibleTextInterface* text = help->textInterface();
     ASSERT_NE(text, nullptr);
     std::string expected;
-    for (const std::string_view line : InfoLines) expected += DecodeStoredText(line) + "\n";
+    for (const std::string_view line : InfoLines) expected += ReadableText(line) + "\n";
     expected.pop_back();
     EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), expected);
     int start = 0;
     int end = 0;
-    const int secondLine = static_cast<int>(DecodeStoredText(InfoLines[0]).size()) + 1;
+    const int secondLine = static_cast<int>(ReadableText(InfoLines[0]).size()) + 1;
     EXPECT_EQ(text->textAtOffset(secondLine + 3, QAccessible::LineBoundary, &start, &end).trimmed().toStdString(),
-              DecodeStoredText(InfoLines[1]));
+              ReadableText(InfoLines[1]));
     EXPECT_EQ(start, secondLine);
 }
 

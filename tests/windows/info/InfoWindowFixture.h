@@ -19,9 +19,9 @@
 #include "game/GameState.h"
 #include "game/GameUi.h"
 #include "game/InfoScroller.h"
-#include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "media/PlayCue.h"
+#include "tests/game/ReadableText.h"
 #include "tests/RecordingCues.h"
 #include "tests/windows/ProgramState.h"
 #include "ui/Label.h"
@@ -32,7 +32,7 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace korv::test {
 
-inline QString Decoded(std::string_view stored) { return QString::fromLatin1(DecodeStoredText(stored)); }
+inline QString Decoded(std::string_view stored) { return QString::fromLatin1(ReadableText(stored)); }
 
 inline QString HelpLine(int number) { return Decoded(InfoLines[static_cast<std::size_t>(number - 1)]); }
 
