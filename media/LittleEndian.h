@@ -1,11 +1,10 @@
-// Little-endian fields, the byte order of BMP, ICO and WAVE files: read from bytes, and written into fixtures.
+// Little-endian fields, the byte order of BMP, ICO and WAVE files, read from bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace korv {
 
@@ -24,16 +23,6 @@ inline std::int32_t I32(std::span<const std::uint8_t> bytes, std::size_t at) {
 // The characters of a file's tag, such as "RIFF" or "BM".
 inline std::string_view TagAt(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t length = 4) {
     return {reinterpret_cast<const char*>(bytes.data() + at), length};
-}
-
-inline void PutU16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    bytes[at] = static_cast<std::uint8_t>(value);
-    bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-inline void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-    PutU16(bytes, at, value);
-    PutU16(bytes, at + 2, value >> 16);
 }
 
 }  // namespace korv

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "media/LittleEndian.h"
+#include "tests/media/PutLittleEndian.h"
 #include "tests/media/WaveFixture.h"
 #include "tools/assetgen/JpegEncoder.h"
 
@@ -15,6 +15,8 @@ namespace korv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::PutU16;
+using test::PutU32;
 using Bytes = std::vector<std::uint8_t>;
 
 std::uint8_t Level(int x, int y, int channel) { return static_cast<std::uint8_t>(37 * x + 23 * y + 91 * channel); }

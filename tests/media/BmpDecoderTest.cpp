@@ -7,11 +7,13 @@
 #include <functional>
 #include <vector>
 
-#include "media/LittleEndian.h"
+#include "tests/media/PutLittleEndian.h"
 
 namespace korv {
 namespace {
 
+using test::PutU16;
+using test::PutU32;
 using Bytes = std::vector<std::uint8_t>;
 using Rgb = std::array<std::uint8_t, 3>;
 

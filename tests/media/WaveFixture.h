@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "media/LittleEndian.h"
+#include "tests/media/PutLittleEndian.h"
 
 namespace korv::test {
 

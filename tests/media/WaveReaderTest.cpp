@@ -6,12 +6,15 @@
 #include <functional>
 #include <vector>
 
+#include "tests/media/PutLittleEndian.h"
 #include "tests/media/WaveFixture.h"
 
 namespace korv {
 namespace {
 
 using test::MakeWave;
+using test::PutU16;
+using test::PutU32;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(WaveReader, ReadsFormatAndSamplesInPlace) {
