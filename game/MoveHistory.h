@@ -37,9 +37,6 @@ public:
     // Whether the step that DoAgain would give next belongs to the stroke of the one it gave last.
     bool NextJoinsStroke() const;
 
-    int inEffect() const { return inEffect_; }
-    int takenBack() const { return held_ - inEffect_; }
-
 private:
     static std::size_t Slot(int oldest, int fromOldest) {
         return static_cast<std::size_t>((oldest + fromOldest) % kHistoryCapacity);

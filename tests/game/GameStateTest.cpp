@@ -10,6 +10,7 @@
 #include "game/Catalogue.h"
 #include "game/PictureGenerator.h"
 #include "game/SolverGrid.h"
+#include "tests/game/HistoryCounts.h"
 
 namespace korv {
 namespace {
@@ -134,7 +135,7 @@ TEST(StartPuzzle, EveryTitleThatDiffersStartsAGameAndUnknownOnesReplayThePicture
         EXPECT_EQ(game.board[7], Empty);
         EXPECT_EQ(game.correctMarks, 0);
         EXPECT_EQ(game.targetMarks, std::count(step.picture->begin(), step.picture->end(), 1));
-        EXPECT_EQ(game.history.inEffect(), 0);
+        EXPECT_EQ(test::StepsInEffect(game.history), 0);
         Grid picture;
         for (int i = 0; i < kCellCount; ++i)
             picture.cells[std::size_t(i)] = (*step.picture)[std::size_t(i)] == 1 ? Full : Dot;

@@ -10,6 +10,7 @@
 #include "game/Catalogue.h"
 #include "game/Clues.h"
 #include "game/PictureGenerator.h"
+#include "tests/game/HistoryCounts.h"
 #include "tests/game/RecordingEffects.h"
 
 namespace korv {
@@ -155,7 +156,7 @@ TEST(ApplyHint, TakesAWrongMarkBackByThePressThatClearsIt) {
         EXPECT_EQ(effects.events, c.press) << c.name;
         EXPECT_EQ(game.board[At(c.cell)], Empty) << c.name;
         EXPECT_EQ(game.wrongMarks, 0) << c.name;
-        EXPECT_EQ(game.history.inEffect(), 2) << c.name << ": the hint's press is a step of its own";
+        EXPECT_EQ(test::StepsInEffect(game.history), 2) << c.name << ": the hint's press is a step of its own";
     }
 }
 

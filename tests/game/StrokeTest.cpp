@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/game/HistoryCounts.h"
 #include "tests/game/RecordingEffects.h"
 
 namespace korv {
@@ -211,12 +212,12 @@ TEST(Stroke, AFullHistoryKeepsTheLatestStepsOfAStrokeItCutThrough) {
         DragStroke(game, ui, 9, kRow, effects);
         EndStroke(ui);
     }
-    ASSERT_EQ(game.history.inEffect(), kHistoryCapacity);
+    ASSERT_EQ(test::StepsInEffect(game.history), kHistoryCapacity);
     for (int undo = 0; undo < 409; ++undo) Undo(game, effects);
     EXPECT_EQ(RowText(game, 10), "##########") << "every stroke the ring holds whole is taken back whole";
     Undo(game, effects);
     EXPECT_EQ(RowText(game, 10), "####------") << "of stroke 90, the steps the ring still held";
-    EXPECT_EQ(game.history.inEffect(), 0);
+    EXPECT_EQ(test::StepsInEffect(game.history), 0);
     Redo(game, effects);
     EXPECT_EQ(RowText(game, 10), "##########");
     EXPECT_EQ(game.wrongMarks, CountedWrong(game));

@@ -9,6 +9,7 @@
 #include "game/Catalogue.h"
 #include "game/Marking.h"
 #include "game/MoveHistory.h"
+#include "tests/game/HistoryCounts.h"
 #include "tests/game/RecordingEffects.h"
 
 namespace korv {
@@ -99,7 +100,7 @@ TEST(MoveHistory, WhenFullTheOldestStepIsForgotten) {
     MoveHistory history;
     const auto step = [](int n) { return MoveStep{std::int8_t(n % 20), std::int8_t(n / 20 % 20), 0, Button::Left}; };
     for (int n = 0; n <= kHistoryCapacity; ++n) history.Record(step(n));
-    EXPECT_EQ(history.inEffect(), kHistoryCapacity);
+    EXPECT_EQ(test::StepsInEffect(history), kHistoryCapacity);
     std::optional<MoveStep> last;
     int takenBack = 0;
     while (const std::optional<MoveStep> back = history.TakeBack()) {
@@ -154,7 +155,7 @@ TEST(Undo, RandomPressesUndosAndRedosKeepTheCountersAndRetraceTheBoards) {
         ASSERT_EQ(game.wrongMarks, wrong) << "step " << step;
     }
     ASSERT_LT(boards.size(), std::size_t(kHistoryCapacity)) << "the history must hold every change here";
-    while (game.history.inEffect() > 0) Undo(game, effects);
+    while (test::StepsInEffect(game.history) > 0) Undo(game, effects);
     EXPECT_EQ(game.board, GameState{}.board);
     EXPECT_EQ(game.correctMarks, 0);
     EXPECT_EQ(game.wrongMarks, 0);

@@ -18,6 +18,7 @@
 #include "game/Marking.h"
 #include "game/StoredTexts.h"
 #include "game/WinAnimation.h"
+#include "tests/game/HistoryCounts.h"
 #include "tests/game/ReadableText.h"
 
 namespace korv::test {
@@ -181,18 +182,19 @@ void GameInvariants::checkNothingLost(int boardPresses, int strokeMoves, std::ve
     }
     // A held button's moves reach whole lines, and an undo or a redo (which moves the history's taken-back
     // steps) a whole stroke: then the count is the history's to account for.
-    const bool wholeStrokes = strokeMoves > 0 || game.history.takenBack() != lastTakenBack_;
+    const int takenBack = StepsTakenBack(game.history);
+    const bool wholeStrokes = strokeMoves > 0 || takenBack != lastTakenBack_;
     const int allowed = wholeStrokes && boardPresses > 0 ? kCellCount : boardPresses;
     if (changed > allowed && !NewGameBoard(game))
         broken.push_back(std::to_string(changed) + " cells changed by " + std::to_string(boardPresses) +
                          " presses and keys and " + std::to_string(strokeMoves) + " moves:" + cells);
     lastBoard_ = game.board;
-    lastTakenBack_ = game.history.takenBack();
+    lastTakenBack_ = takenBack;
 }
 
 void GameInvariants::checkHistory(std::vector<std::string>& broken) {
     const GameState& game = Game();
-    const int held = game.history.inEffect() + game.history.takenBack();
+    const int held = StepsInEffect(game.history) + StepsTakenBack(game.history);
     if (held == 0) historyFull_ = false;
     if (held == kHistoryCapacity) historyFull_ = true;
     const auto transition = [&](const MoveStep& step) {

@@ -16,6 +16,7 @@
 
 #include "game/GameUi.h"
 #include "game/Hint.h"
+#include "tests/game/HistoryCounts.h"
 #include "tests/windows/GameWindows.h"
 #include "ui/OnScreen.h"
 #include "ui/Zoom.h"
@@ -126,7 +127,7 @@ protected:
     };
     GameSnapshot Snapshot() {
         const GameState& game = Game();
-        return {game.board, game.correctMarks, game.wrongMarks, game.history.inEffect(), game.history.takenBack(),
+        return {game.board, game.correctMarks, game.wrongMarks, StepsInEffect(game.history), StepsTakenBack(game.history),
                 game.currentPuzzle, puzzlemain->cursor(), puzzlemain->PaintBox1->surface()};
     }
 };
