@@ -23,8 +23,6 @@ inline constexpr int kGuideBarStrip = kBoardOrigin - 2;
 constexpr int TileOffset(int line) { return kCellPitch * line; }
 // The same in client pixels.
 constexpr int TileStart(int line) { return kBoardOrigin + TileOffset(line); }
-// A client pixel well inside tile `line`, where a press surely lands on it.
-constexpr int TileMiddle(int line) { return TileStart(line) + kTileSide / 2; }
 
 // Offsetting by 95 instead of 96 makes the grid line right of (or below) a tile part of the next cell.
 // Division truncates toward zero, so 85..105 all give line 0.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/game/BoardPoints.h"
 #include "tests/game/HistoryCounts.h"
 #include "tests/game/RecordingEffects.h"
 
@@ -142,7 +143,9 @@ TEST(Stroke, AMiddlePressStartsNone) {
     DragStroke(game, ui, 9, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), std::string(kBoardSide, '-'));
     BeginStroke(game, ui, Button::Left, {1, kRow}, effects);  // the keys' stroke, say
-    for (const int x : {84, 315}) Press(game, ui, Button::Left, x, 96 + 11 * kRow, effects);
+    // The nearest pixels off the grid on either side of the row.
+    for (const int x : {TileStart(-1) - 1, TileStart(kBoardSide) - 1})
+        Press(game, ui, Button::Left, x, test::TileMiddle(kRow), effects);
     EXPECT_FALSE(ui.stroke.has_value()) << "a press off the grid opens none and ends the open one";
     DragStroke(game, ui, 9, kRow, effects);
     EXPECT_EQ(RowText(game, kBoardSide), "-#" + std::string(kBoardSide - 2, '-'));

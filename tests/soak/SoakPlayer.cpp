@@ -13,6 +13,7 @@
 #include "game/BoardGeometry.h"
 #include "game/GameState.h"
 #include "game/Marking.h"
+#include "tests/game/BoardPoints.h"
 
 namespace korv::test {
 namespace {

@@ -20,6 +20,7 @@
 #include "game/GameState.h"
 #include "media/PlayCue.h"
 #include "media/RgbImage.h"
+#include "tests/game/BoardPoints.h"
 #include "tests/RecordingCues.h"
 #include "tests/windows/ProgramState.h"
 #include "windows/ProgramWindows.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/BuiltInPictures.h"
+#include "tests/game/BoardPoints.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
