@@ -9,10 +9,6 @@ int Grid::Undecided() const {
     return undecided;
 }
 
-LineRuns RunsOf(std::span<const CellState> line) {
-    return RunsAlong(static_cast<int>(line.size()), [line](int step) { return line[static_cast<std::size_t>(step)] == Full; });
-}
-
 PictureClues CluesOf(const Grid& picture) {
     PictureClues clues{picture.width, picture.height};
     for (int row = 0; row < picture.height; ++row)

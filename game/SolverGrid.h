@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <span>
 
 #include "game/BuiltInPictures.h"
 #include "game/Clues.h"
@@ -27,7 +26,6 @@ struct Grid {
     bool operator==(const Grid&) const = default;
 };
 
-LineRuns RunsOf(std::span<const CellState> line);
 PictureClues CluesOf(const Grid& picture);
 // Through the game's own ComputeClues, so that a check covers the numbers players see.
 PictureClues GameCluesOf(const BuiltInPicture& picture);

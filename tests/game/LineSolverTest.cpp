@@ -14,6 +14,7 @@ namespace {
 
 using test::CellsFromText;
 using test::Runs;
+using test::RunsOf;
 using test::RunsText;
 using test::TextFromCells;
 

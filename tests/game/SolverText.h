@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ inline std::string TextFromCells(const std::vector<CellState>& cells) {
     std::string text;
     for (const CellState cell : cells) text += cell == Full ? '#' : cell == Dot ? '.' : '?';
     return text;
+}
+
+// The runs of filled cells along a line.
+inline LineRuns RunsOf(std::span<const CellState> line) {
+    return RunsAlong(static_cast<int>(line.size()),
+                     [line](int step) { return line[static_cast<std::size_t>(step)] == Full; });
 }
 
 inline LineRuns Runs(std::initializer_list<int> lengths) {
