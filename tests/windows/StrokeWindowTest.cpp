@@ -192,5 +192,28 @@ TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsT
     EXPECT_FALSE(puzzlemain->rowClueBand->isVisible());
 }
 
+TEST_F(Strokes, ClueHelpFollowsTheColumnsThatAStrokeAndItsUndoChange) {
+    ShowMain();
+    Key(Qt::Key_C);
+    ASSERT_TRUE(settings->CheckBoxclues()->isChecked());
+    const QRgb contradicted = qRgb(0xE0, 0x6A, 0x00);
+    const ClueLabelRef four = ClueLabel("bov", 1, 1);
+    ASSERT_EQ(four.text(), QStringLiteral("4")) << "column 1 of \"Harrow field\" is 1 1 1 4";
+
+    // Six filled cells in a row down column 1, which no arrangement of its runs fits.
+    Drag(Qt::LeftButton, {CellCentre(0, 7), CellCentre(0, 12)});
+    ASSERT_EQ(Column(0, 6, 13), "-######-");
+    const QImage help = Grab(puzzlemain);
+    EXPECT_GT(InkOf(help, four, contradicted), 0) << "column 1 no arrangement fits";
+    EXPECT_EQ(InkOf(help, four, qRgb(0, 0, 0)), 0);
+    EXPECT_GT(InkOf(help, ClueLabel("bov", 2, 1), qRgb(0, 0, 0)), 0) << "an untouched column stays plain";
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Column(0, 6, 13), "--------");
+    const QImage undone = Grab(puzzlemain);
+    EXPECT_EQ(InkOf(undone, four, contradicted), 0) << "the undo's column is read again";
+    EXPECT_GT(InkOf(undone, four, qRgb(0, 0, 0)), 0);
+}
+
 }  // namespace
 }  // namespace korv::test
