@@ -1,5 +1,5 @@
-// Checks that play allocates nothing: presses, strokes, undo and redo, clues and their progress, stored text decoding, scroller and animation
-// ticks, solving, generated pictures and hints.
+// Checks that play allocates nothing: presses, strokes, undo and redo, clues and their progress, a screen
+// reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures and hints.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "game/Hint.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
+#include "game/SpokenBoard.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
 #include "game/Stroke.h"
@@ -50,7 +51,10 @@ TEST(Play, AllocatesNothing) {
     WinAnimation animation;
     StoredTextBuffer text{};
     ClueTextBuffer clue{};
+    SpokenBuffer spoken{};
+    SpokenBuffer clueSpoken{};
     std::size_t decoded = 0;
+    std::size_t said = 0;
     int hinted = 0;
     // Two solutions: the search guesses and takes its guesses back.
     const PictureClues ambiguous = CluesOf(ParseTextPicture("#.#.\n.#.#"));
@@ -74,14 +78,24 @@ TEST(Play, AllocatesNothing) {
             std::array<CellState, kBoardSide> cells{};
             for (int row = 0; row < kBoardSide; ++row)
                 cells[static_cast<std::size_t>(row)] = game.board[static_cast<std::size_t>(CellIndex(line, row))];
-            ReadLineProgress(game.clues.columns[static_cast<std::size_t>(line)], cells, solver);
+            const LineRuns& runs = game.clues.columns[static_cast<std::size_t>(line)];
+            const LineProgress progress = ReadLineProgress(runs, cells, solver);
+            said += ClueWords(runs, nullptr, spoken).size();
+            const std::string_view clueWords = ClueWords(runs, &progress, clueSpoken);
+            said += LineWords(ClueFamily::Column, line, clueWords, cells, spoken).size();
+            const CellState cell = cells[static_cast<std::size_t>(line)];
+            said += CellAtWords(line, line, cell, spoken).size() + CellWords(cell).size();
         }
+        said += ChangedCellsWords(game.correctMarks + game.wrongMarks, spoken).size();
         // More presses than the history holds, so that its ring has wrapped round.
         for (int step = 0; step < 300; ++step) Undo(game, effects);
         for (int step = 0; step < 200; ++step) Redo(game, effects);
         PressCell(game, Button::Right, {4, 4}, effects);
         StartPuzzle(game, title);
-        while (const std::optional<Hint> hint = FindHint(game)) ApplyHint(game, *hint, effects);
+        while (const std::optional<Hint> hint = FindHint(game)) {
+            said += HintWords(*hint).size();
+            ApplyHint(game, *hint, effects);
+        }
         hinted += game.correctMarks;
         ComputeClues(game);
         for (int line = 1; line <= kBoardSide; ++line)
@@ -101,6 +115,7 @@ TEST(Play, AllocatesNothing) {
 
     EXPECT_EQ(during, 0);
     EXPECT_GT(decoded, 0u);
+    EXPECT_GT(said, 0u);
     EXPECT_GT(hinted, 0);
     EXPECT_EQ(solutions, 3);
     const long probe = allocations;
