@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/TestWindow.h"
+#include "tests/WaitBound.h"
 #include "ui/ExposeHook.h"
 #include "ui/Label.h"
 #include "ui/PaintBox.h"
@@ -9,6 +10,8 @@
 
 namespace korv::ui::test {
 namespace {
+
+using korv::test::kWaitBoundMs;
 
 TEST(ExposeHook, FiresOnEveryShowButNotOnControlsRepainting) {
     const korv::RgbImage image = makeImage(10, 10);
@@ -20,7 +23,7 @@ TEST(ExposeHook, FiresOnEveryShowButNotOnControlsRepainting) {
     new ExposeHook(&window, [&] { ++exposes; });
 
     ASSERT_TRUE(window.showAndWait());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exposes > 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exposes > 0; }, kWaitBoundMs));
     const int afterShow = exposes;
 
     label.setText("20");
@@ -34,7 +37,7 @@ TEST(ExposeHook, FiresOnEveryShowButNotOnControlsRepainting) {
     QTest::qWait(20);
     EXPECT_EQ(exposes, afterShow);
     ASSERT_TRUE(window.showAndWait());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return exposes > afterShow; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exposes > afterShow; }, kWaitBoundMs));
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <QPaintEvent>
 
 #include "tests/ui/TestWindow.h"
+#include "tests/WaitBound.h"
 #include "ui/Label.h"
 #include "ui/LabelSet.h"
 #include "ui/Zoom.h"
 
 namespace korv::ui::test {
 namespace {
+
+using korv::test::kWaitBoundMs;
 
 const LabelStyle kStyle{.families = {"Arial"}, .pixelSize = 9, .alignment = Qt::AlignHCenter | Qt::AlignTop, .inkTop = 2};
 const LabelStyle kNarrow{.families = {"Nimbus Sans Narrow"},
@@ -123,7 +126,7 @@ TEST_F(LabelSetControl, AChangeRepaintsOnlyItsEntrysBoxAndNoChangeNothing) {
         painted.regions.clear();
         step.change();
         if (step.repainted) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.regions.empty(); }, 1000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.regions.empty(); }, kWaitBoundMs));
             EXPECT_EQ(painted.regions.front(), QRegion(*step.repainted));
         } else {
             QTest::qWait(50);

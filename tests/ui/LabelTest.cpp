@@ -8,12 +8,14 @@
 
 #include "tests/PaintCounter.h"
 #include "tests/ui/TestWindow.h"
+#include "tests/WaitBound.h"
 #include "ui/Label.h"
 
 namespace korv::ui::test {
 namespace {
 
 using korv::test::PaintCounter;
+using korv::test::kWaitBoundMs;
 
 // Bounding box of the pixels that differ from the window's background.
 QRect inkBox(const QImage& shot) {
@@ -85,7 +87,7 @@ TEST(Label, SameTextAgainRequestsNoRepaint) {
     EXPECT_EQ(counter.paints, 0);
 
     label.setText("3");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, kWaitBoundMs));
 }
 
 struct LookStep {
@@ -115,7 +117,7 @@ TEST(Label, ALookRepaintsOnlyWhenItChanges) {
         counter.paints = 0;
         label.setLook(step.colour, step.struckOut);
         if (step.repaints) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, kWaitBoundMs));
         } else {
             QTest::qWait(50);
             EXPECT_EQ(counter.paints, 0);

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "tests/ui/TestWindow.h"
+#include "tests/WaitBound.h"
 #include "ui/ModalShow.h"
 #include "ui/Picture.h"
 #include "ui/Timer.h"
@@ -12,6 +13,7 @@ namespace korv::ui::test {
 namespace {
 
 using namespace std::chrono_literals;
+using korv::test::kWaitBoundMs;
 
 const korv::RgbImage kFace = makeImage(20, 10);
 
@@ -78,7 +80,7 @@ TEST_F(Modal, OtherWindowsTakeNoInputWhileTimersGoOnTicking) {
     runModal([&] {
         QTest::mouseClick(owner.native(), Qt::LeftButton, {}, QPoint(10, 10));
         const int ticksAtShow = ticks;
-        ticked = QTest::qWaitFor([&] { return ticks >= ticksAtShow + 3; }, 2000);
+        ticked = QTest::qWaitFor([&] { return ticks >= ticksAtShow + 3; }, kWaitBoundMs);
         dialog.close();
     });
     EXPECT_TRUE(ticked);

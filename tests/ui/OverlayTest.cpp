@@ -3,6 +3,7 @@
 
 #include "tests/PaintCounter.h"
 #include "tests/ui/TestWindow.h"
+#include "tests/WaitBound.h"
 #include "ui/Band.h"
 #include "ui/ClickArea.h"
 #include "ui/Outline.h"
@@ -11,6 +12,7 @@ namespace korv::ui::test {
 namespace {
 
 using korv::test::PaintCounter;
+using korv::test::kWaitBoundMs;
 
 TEST(Band, BlendsItsColourOverWhatLiesBelowAndLetsPressesThrough) {
     TestWindow window;
@@ -59,7 +61,7 @@ TEST(Outline, ANewColourRepaintsAndTheSameAgainDoesNot) {
     EXPECT_EQ(counter.paints, 0);
 
     outline.setColour(Qt::green);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, kWaitBoundMs));
     const QImage shot = window.grabbed();
     EXPECT_EQ(shot.pixel(4, 10), QColor(Qt::green).rgb());
     EXPECT_EQ(shot.pixel(10, 10), kBackground);

@@ -10,11 +10,14 @@
 #include <QTimer>
 
 #include "tests/ui/TestWindow.h"
+#include "tests/WaitBound.h"
 #include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
 
 namespace korv::ui::test {
 namespace {
+
+using korv::test::kWaitBoundMs;
 
 const QRect kBoxPlace(3, 4, 30, 20);
 
@@ -113,7 +116,7 @@ TEST(PaintBox, CopyRepaintsOnlyTheCopiedRectangle) {
     PaintSpy spy;
     box.installEventFilter(&spy);
     box.CopyImage(tile, 11, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, kWaitBoundMs));
     EXPECT_EQ(spy.painted, QRegion(11, 2, 10, 10));
 }
 
