@@ -13,6 +13,7 @@
 
 #include "game/BuiltInPictures.h"
 #include "game/Cues.h"
+#include "tests/WaitBound.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -21,6 +22,17 @@ namespace {
 using Cues = std::vector<std::string>;
 
 const QRgb kOutlineRed = qRgb(0xF8, 0x04, 0x04);
+
+// The shows and hides a control is told of, as a blinking outline gets them.
+struct ShowsAndHides : QObject {
+    int shows = 0;
+    int hides = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        shows += event->type() == QEvent::Show;
+        hides += event->type() == QEvent::Hide;
+        return false;
+    }
+};
 
 class Keyboard : public GameWindows {
 protected:
@@ -315,11 +327,15 @@ TEST_F(Keyboard, HPointsAtAWrongMarkInTheErrorColourAndASecondHTakesItBack) {
     Press(Qt::LeftButton, CellCentre(blank.column, blank.row));
     const std::array<CellState, kCellCount> wrongBoard = Game().board;
     cues.asked.clear();
+    ShowsAndHides blinks;
+    puzzlemain->cursorOutline->installEventFilter(&blinks);
     Key(Qt::Key_H);
     ExpectCursorAt(blank);
     EXPECT_TRUE(Game().board == wrongBoard) << "the first H only shows the wrong mark";
     EXPECT_EQ(cues.asked, Cues{});
-    QTest::qWait(1200);
+    // Shown, then about a second of blinking: four times hidden and shown again, at the pace the timer gets.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return blinks.hides == 4 && blinks.shows == 5; }, kWaitBoundMs))
+        << blinks.shows << " shows, " << blinks.hides << " hides";
     ASSERT_TRUE(puzzlemain->cursorOutline->isVisible()) << "the blinking ends with the outline shown";
     EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain), blank), 4 * (kTileSide + 2)) << "none of the ring in the cursor's red";
     const QRgb ring = Grab(puzzlemain).pixel(TileStart(blank.column) - 1, TileStart(blank.row) - 1);
