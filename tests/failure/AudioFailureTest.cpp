@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <limits.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 
 #include "tests/windows/GameWindows.h"
 #include "tests/ScratchFolder.h"
+#include "tests/WaitBound.h"
 
 namespace korv::test {
 namespace {
@@ -97,6 +100,13 @@ protected:
         GameWindows::TearDown();
     }
 
+    // Whether the pipe the test holds is so full that the driver's next write blocks.
+    bool PipeFull() const {
+        int queued = 0;
+        if (reader_ < 0 || ioctl(reader_, FIONREAD, &queued) != 0) return false;
+        return queued > fcntl(reader_, F_GETPIPE_SZ) - PIPE_BUF;
+    }
+
     // The longest a press on the board takes, cue and all.
     std::chrono::milliseconds SlowestOfPresses(int presses) {
         std::chrono::milliseconds slowest{0};
@@ -120,8 +130,16 @@ TEST_P(FailingAudio, GamePlaysOnSilentlyAndItsEndWaitsABoundedTime) {
     PrepareAudio();
     ShowMain();
     OpenAudio();
-    // Long enough for the device to open, take the new-game cue and, where it will, fail or stall.
-    QTest::qWait(1500);
+    // The device opens and takes the new-game cue, and a stalling one blocks in its write; nothing tells of a
+    // device that will not open, which is given the time an opening takes.
+    if (device.opens) {
+        ASSERT_TRUE(QTest::qWaitFor(AudioReady, kWaitBoundMs)) << "the device never opened";
+    } else {
+        QTest::qWait(1500);
+    }
+    if (reader_ >= 0) {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return PipeFull(); }, kWaitBoundMs)) << "the driver never stalled";
+    }
     EXPECT_EQ(AudioReady(), device.opens);
 
     EXPECT_LT(SlowestOfPresses(40).count(), 200);
