@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/media/DiskAudio.h"
@@ -19,7 +17,6 @@
 namespace korv {
 namespace {
 
-using namespace std::chrono_literals;
 using test::Samples;
 
 // At the device's own format (16-bit mono 44100 Hz) a cue reaches the device unchanged, and
@@ -50,10 +47,14 @@ protected:
 
     std::vector<CueSource> sources() const { return {{"cuea", waveA_}, {"cueb", waveB_}}; }
 
-    static void waitUntilSilent(CuePlayer& player) {
-        for (int i = 0; i < 500 && player.sounding(); ++i) std::this_thread::sleep_for(10ms);
-        std::this_thread::sleep_for(50ms);  // lets the last buffer reach the file
+    // Until the player has handed over its last sample and the device has written it.
+    void waitUntilSilent(CuePlayer& player) const {
+        EXPECT_TRUE(test::WaitFor([&] { return !player.sounding(); }));
+        EXPECT_TRUE(test::WaitFor([this] { return test::SoundEnded(output_); }));
     }
+
+    // Until the device has written the first of the sound.
+    void waitUntilHeard() const { ASSERT_TRUE(test::WaitFor([this] { return test::SoundBegun(output_); })); }
 
     Samples sounded(CuePlayer& player) const {
         player.close();
@@ -90,7 +91,7 @@ TEST_F(CuePlayerOnDisk, NewCueCutsTheSoundingOneAtOnce) {
     CuePlayer player(sources());
     ASSERT_TRUE(player.open());
     player.play("cuea");
-    std::this_thread::sleep_for(150ms);
+    waitUntilHeard();
     player.play("cueb");
     waitUntilSilent(player);
 
@@ -106,7 +107,7 @@ TEST_F(CuePlayerOnDisk, SameCueAgainRestartsIt) {
     CuePlayer player(sources());
     ASSERT_TRUE(player.open());
     player.play("cuea");
-    std::this_thread::sleep_for(150ms);
+    waitUntilHeard();
     player.play("cuea");
     waitUntilSilent(player);
 
@@ -123,7 +124,7 @@ TEST_F(CuePlayerOnDisk, UnknownNamePlaysNothingAndCutsNothing) {
     player.play("nosuch");
     EXPECT_FALSE(player.sounding());
     player.play("cuea");
-    std::this_thread::sleep_for(100ms);
+    waitUntilHeard();
     player.play("cue");
     waitUntilSilent(player);
     EXPECT_EQ(sounded(player), kCueA);

@@ -33,10 +33,9 @@ TEST(PlayCue, SoundsAnEmbeddedCueNamedInAnyCase) {
     test::UseDiskAudio(output);
     PrepareAudio();
     OpenAudio();
-    for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(AudioReady());
+    ASSERT_TRUE(test::WaitFor(AudioReady));
     PlayCue("SND02");
-    std::this_thread::sleep_for(300ms);  // the cue lasts 62 ms
+    ASSERT_TRUE(test::WaitFor([&] { return test::SoundEnded(output); }));
     StopAudio();
     EXPECT_FALSE(AudioReady());
 
@@ -56,9 +55,8 @@ TEST(PlayCue, ACueHeldBeforeTheDeviceIsLookedForSoundsOnceItOpens) {
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(AudioReady());  // nothing is looked for before OpenAudio
     OpenAudio();
-    for (int i = 0; i < 500 && !AudioReady(); ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(AudioReady());
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(test::WaitFor(AudioReady));
+    ASSERT_TRUE(test::WaitFor([&] { return test::SoundEnded(output); }));
     StopAudio();
 
     const test::Samples sounded = test::SoundedSamples(output);
