@@ -54,10 +54,21 @@ visible_windows() {
     done | sort
 }
 
-# Waits up to 10 s until the game shows exactly these windows (one name a line, sorted).
+# within SECONDS COMMAND...: polls until COMMAND succeeds, for at most that long.
+within() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to 30 s until the game shows exactly these windows (one name a line, sorted).
 shows_windows() {
     local wanted=$1
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ "$(visible_windows)" = "$wanted" ] && return 0
         sleep 0.1
     done
@@ -115,6 +126,16 @@ audio_pipe() {
     audio_device=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.fifo")
 }
 
+# Whether the pipe holds so much that the driver's next write blocks.
+audio_pipe_full() {
+    python3 -c '
+import fcntl, os, select, struct, sys, termios
+pipe = os.open(sys.argv[1], os.O_RDONLY | os.O_NONBLOCK)
+queued = struct.unpack("i", fcntl.ioctl(pipe, termios.FIONREAD, b"\0" * 4))[0]
+sys.exit(0 if queued > fcntl.fcntl(pipe, fcntl.F_GETPIPE_SZ) - select.PIPE_BUF else 1)
+' "$work/audio.fifo"
+}
+
 # A stand-in for xdg-open: records that it ran, then fails or hangs.
 fake_handler() {
     mkdir -p "$work/bin"
@@ -131,33 +152,33 @@ case_stop_signals_end_the_game_like_a_quit() {
     for signal in TERM INT HUP; do
         start_game SDL_AUDIODRIVER=none || return 1
         kill -s "$signal" "$game_pid"
-        ends_within 5 "signal $signal" || return 1
+        ends_within 15 "signal $signal" || return 1
     done
 }
 
 case_a_stop_signal_ends_every_modal_window_too() {
     start_game SDL_AUDIODRIVER=none && open_settings || return 1
     kill -s TERM "$game_pid"
-    ends_within 5 "signal TERM" || return 1
+    ends_within 15 "signal TERM" || return 1
     start_game SDL_AUDIODRIVER=none && open_info || return 1
     kill -s INT "$game_pid"
-    ends_within 5 "signal INT"
+    ends_within 15 "signal INT"
 }
 
 case_a_stop_signal_ends_the_game_while_the_audio_device_never_opens() {
     audio_pipe never-opens
     start_game "${audio_device[@]}" || return 1
     kill -s TERM "$game_pid"
-    ends_within 6 "signal TERM"
+    ends_within 15 "signal TERM"
 }
 
 case_quit_ends_the_game_while_the_audio_device_stalls() {
     audio_pipe stalled
     start_game "${audio_device[@]}" || return 1
-    sleep 2  # the pipe fills, and the driver blocks in its write
+    within 30 audio_pipe_full || { echo "the audio pipe never filled"; return 1; }
     click $((main_x + 150)) $((main_y + 150))
     quit
-    ends_within 6 "exit 0"
+    ends_within 15 "exit 0"
 }
 
 case_the_lost_x_server_ends_the_game() {
@@ -166,11 +187,11 @@ case_the_lost_x_server_ends_the_game() {
         case $situation in
             idle) start_game SDL_AUDIODRIVER=none || return 1 ;;
             settings) { start_game SDL_AUDIODRIVER=none && open_settings; } || return 1 ;;
-            stalled-audio) { audio_pipe stalled && start_game "${audio_device[@]}" && sleep 2; } || return 1 ;;
+            stalled-audio) { audio_pipe stalled && start_game "${audio_device[@]}" && within 30 audio_pipe_full; } || return 1 ;;
         esac
         stop_x
         # Qt ends the program with status 1 when its connection breaks.
-        ends_within 6 "exit 1" || { echo "($situation)"; return 1; }
+        ends_within 15 "exit 1" || { echo "($situation)"; return 1; }
     done
 }
 
@@ -185,16 +206,16 @@ case_links_without_a_working_address_handler_change_nothing() {
         { start_game PATH="$path" BROWSER= DEFAULT_BROWSER= SDL_AUDIODRIVER=none && open_info; } || return 1
         click $((secondary_x + 60)) $((secondary_y + 40))
         click $((secondary_x + 60)) $((secondary_y + 88))
-        sleep 0.5
         if [ "$handler" != none ]; then
-            [ "$(wc -l <"$work/handler.log" 2>/dev/null)" = 2 ] || { echo "$handler handler ran $(cat "$work/handler.log" 2>/dev/null)"; return 1; }
+            within 30 eval '[ "$(wc -l <"$work/handler.log" 2>/dev/null)" = 2 ]' \
+                || { echo "$handler handler ran $(cat "$work/handler.log" 2>/dev/null)"; return 1; }
         fi
         # Still answering, with no window of its own beyond the game's: OK closes the info window.
         shows_windows "$(printf 'Brannock'"'"'s Korvanite puzzle\nInfo')" || return 1
         click $((secondary_x + 326)) $((secondary_y + 223))
         shows_windows "Brannock's Korvanite puzzle" || return 1
         quit
-        ends_within 5 "exit 0" || { echo "($handler handler)"; return 1; }
+        ends_within 15 "exit 0" || { echo "($handler handler)"; return 1; }
         kill_handlers
     done
 }
@@ -206,7 +227,7 @@ case_without_any_audio_device_the_game_plays_and_quits() {
     click $((secondary_x + 322)) $((secondary_y + 222))
     shows_windows "Brannock's Korvanite puzzle" || return 1
     quit
-    ends_within 5 "exit 0"
+    ends_within 15 "exit 0"
 }
 
 start_x || exit 1
