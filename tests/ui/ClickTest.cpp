@@ -1,4 +1,4 @@
-// Button-like clicks and pointers of picture buttons and invisible click areas.
+// Button-like clicks and pointers of picture buttons and invisible click areas, and the repeats of a held area.
 #include <gtest/gtest.h>
 
 #include <QToolTip>
@@ -107,6 +107,53 @@ TEST(ClickArea, DrawsNothingAndShowsItsToolTipOnHover) {
     QTest::mouseMove(window.native(), kInside);
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
     EXPECT_EQ(QToolTip::text(), "an address");
+}
+
+// The waits on repeats that must not come are long against the repeat rate; a busy machine only makes fewer.
+constexpr int kQuietWait = 600;
+
+TEST(ClickArea, HeldWithRepeatsItClicksAtOnceAndRepeatsWhileTheButtonIsHeldOverIt) {
+    TestWindow window;
+    int clicks = 0;
+    int repeats = 0;
+    ClickArea area(&window, kBox, [&] { ++clicks; });
+    area.repeatWhileHeld([&] { ++repeats; });
+    ASSERT_TRUE(window.showAndWait());
+
+    QTest::mousePress(window.native(), Qt::LeftButton, {}, kInside);
+    EXPECT_EQ(clicks, 1) << "at the press, as a key acts";
+    EXPECT_EQ(repeats, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repeats >= 2; }, 10000));
+
+    QTest::mouseMove(window.native(), kOutside);
+    const int whenOut = repeats;
+    QTest::qWait(kQuietWait);
+    EXPECT_EQ(repeats, whenOut) << "paused off the area";
+    QTest::mouseMove(window.native(), kInside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repeats > whenOut; }, 10000)) << "going on when back over it";
+
+    QTest::mouseRelease(window.native(), Qt::LeftButton, {}, kInside);
+    const int whenReleased = repeats;
+    QTest::qWait(kQuietWait);
+    EXPECT_EQ(repeats, whenReleased);
+    EXPECT_EQ(clicks, 1) << "the release adds no click";
+
+    QTest::mouseClick(window.native(), Qt::RightButton, {}, kInside);
+    EXPECT_EQ(clicks, 1) << "the right button";
+}
+
+TEST(ClickArea, HiddenUnderAHeldButtonItRepeatsNoMore) {
+    TestWindow window;
+    int repeats = 0;
+    ClickArea area(&window, kBox, [] {});
+    area.repeatWhileHeld([&] { ++repeats; });
+    ASSERT_TRUE(window.showAndWait());
+    QTest::mousePress(window.native(), Qt::LeftButton, {}, kInside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return repeats >= 1; }, 10000));
+    window.hide();
+    const int whenHidden = repeats;
+    QTest::qWait(kQuietWait);
+    EXPECT_EQ(repeats, whenHidden);
 }
 
 }  // namespace
