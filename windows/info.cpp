@@ -144,8 +144,10 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     link2->describe(QStringLiteral("Feedback"), Decoded(kStoredLink2));
     link2->readAsLink();
     auto* up = Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
+    up->repeatWhileHeld([this] { knopupxRepeat(); });
     up->describe(QStringLiteral("Scroll up"), QStringLiteral("Scrolls the help text two lines towards its start"));
     auto* down = Named(new ui::ClickArea(this, QRect(366, 68, 11, 41), [this] { knopdownxClick(); }), "knopdownx");
+    down->repeatWhileHeld([this] { knopdownxRepeat(); });
     down->describe(QStringLiteral("Scroll down"), QStringLiteral("Scrolls the help text two lines towards its end"));
     PaintBox1 = Named(new ui::PaintBox(this, QRect(314, 173, 43, 32)), "PaintBox1");
     PaintBox1->setAccessibleName(QStringLiteral("Example"));
@@ -182,8 +184,8 @@ bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
 
 void Tinfo2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: knopupxClick(); break;
-        case Qt::Key_Down: knopdownxClick(); break;
+        case Qt::Key_Up: event->isAutoRepeat() ? knopupxRepeat() : knopupxClick(); break;
+        case Qt::Key_Down: event->isAutoRepeat() ? knopdownxRepeat() : knopdownxClick(); break;
         default: Dialog::keyPressEvent(event);
     }
 }
@@ -225,6 +227,14 @@ void Tinfo2::knopupxClick() {
 
 void Tinfo2::knopdownxClick() {
     if (Scroller().ClickDown(Ui().settings.soundOn)) PlayCue(kDownArrowEndCue);
+}
+
+void Tinfo2::knopupxRepeat() {
+    if (Scroller().RepeatUp(Ui().settings.soundOn)) PlayCue(kUpArrowEndCue);
+}
+
+void Tinfo2::knopdownxRepeat() {
+    if (Scroller().RepeatDown(Ui().settings.soundOn)) PlayCue(kDownArrowEndCue);
 }
 
 void Tinfo2::knopokClick() {

@@ -21,7 +21,7 @@ protected:
     // Escape and Enter close the window as OK does.
     void EscapePressed() override { knopokClick(); }
     void EnterPressed() override { knopokClick(); }
-    // Up and Down scroll as the arrows do.
+    // Up and Down scroll as the arrows do, held or not.
     void keyPressEvent(QKeyEvent* event) override;
     // Over the help text, the wheel scrolls it as the arrows do.
     void wheelEvent(QWheelEvent* event) override;
@@ -32,6 +32,9 @@ private:
     void TimerknopTimer();
     void knopupxClick();
     void knopdownxClick();
+    // An arrow or key held down: keeps the scroll going.
+    void knopupxRepeat();
+    void knopdownxRepeat();
     void knopokClick();
     void link1Click();
     void link2Click();

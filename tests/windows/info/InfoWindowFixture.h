@@ -94,14 +94,18 @@ protected:
         return lines;
     }
 
+    // How far the text has scrolled from its start, in pixels: ten a line.
+    int TextPosition() const { return (Scroller().topLine - 1) * 10 + 30 - OnScreen().front().first; }
+
     // Waits for the next tick that moves the help lines; false when none comes.
     bool NextMove() const {
         const int before = Tekst(1)->y();
         return QTest::qWaitFor([&] { return Tekst(1)->y() != before; }, 2000);
     }
 
-    // Waits until no scroll runs any more; `eachMove` looks at the lines whenever they have moved.
-    // A busy machine may run two ticks between two looks, so this counts no ticks.
+    // Waits until no scroll runs any more, for as long as the longest scroll takes many times over; `eachMove`
+    // looks at the lines whenever they have moved. A busy machine may run two ticks between two looks, so this
+    // counts no ticks.
     bool WaitForRest(const std::function<void()>& eachMove = {}) const {
         int lastTop = Tekst(1)->y();
         return QTest::qWaitFor(
@@ -110,9 +114,9 @@ protected:
                     lastTop = Tekst(1)->y();
                     eachMove();
                 }
-                return !Scroller().upScroll && !Scroller().downScroll;
+                return !Scroller().ScrollsUp() && !Scroller().ScrollsDown();
             },
-            3000);
+            30000);
     }
 
     RecordingCues cues;

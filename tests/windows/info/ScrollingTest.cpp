@@ -1,10 +1,11 @@
-// The help text on screen: first opening, scrolling by the arrows, end cues and scrolls finished while hidden.
+// The help text on screen: first opening, every way of scrolling it, end cues and scrolls finished while hidden.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QWheelEvent>
 
@@ -32,7 +33,7 @@ InfoScroller AtLastLine() {
     scroller.Tick();
     for (int click = 0; click < 7; ++click) {
         scroller.ClickDown(false);
-        while (scroller.downScroll) scroller.Tick();
+        while (scroller.ScrollsDown()) scroller.Tick();
     }
     return scroller;
 }
@@ -63,37 +64,74 @@ TEST_F(InfoScrolling, SevenDownClicksBringLinesFifteenToTwentyFour) {
     EXPECT_TRUE(cues.asked.empty());
 }
 
-TEST_F(InfoScrolling, TheOtherArrowStopsAScrollWhereItStandsAndALaterScrollEndsAtRest) {
+TEST_F(InfoScrolling, TheOtherArrowTurnsAScrollBackToTheRestingLineItLeft) {
     WhileShown([&] {
         Click("knopdownx");
-        // Stopped before the first jump: tekst01 off its resting place and still at line 1.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Tekst(1)->y() < 30; }, 2000));
+        // However far the step has gone, line 1 is the resting line above it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return TextPosition() > 0; }, 2000));
         Click("knopupx");
-        const auto stopped = OnScreen();
-        ASSERT_NE(stopped, Resting(1));
-        ASSERT_EQ(Scroller().topLine, 1);
-        // Still at line 1, so the up arrow's end cue sounds as well.
-        EXPECT_EQ(cues.asked, Cues{"snd04"});
-
-        ASSERT_TRUE(WaitForRest());
-        QTest::qWait(200);
-        EXPECT_EQ(OnScreen(), stopped);
+        ASSERT_TRUE(WaitForRest([&] { ExpectConsecutiveLines(OnScreen()); }));
+        EXPECT_EQ(OnScreen(), Resting(1));
 
         Click("knopdownx");
         ASSERT_TRUE(WaitForRest());
         EXPECT_EQ(OnScreen(), Resting(3));
     });
+    EXPECT_TRUE(cues.asked.empty()) << "the text moved at every press: no end cue";
 }
 
-TEST_F(InfoScrolling, ClickingTheSameArrowAgainNeitherLengthensTheScrollNorSounds) {
+TEST_F(InfoScrolling, ClickingTheSameArrowAgainDuringAScrollAddsTwoLines) {
     WhileShown([&] {
         Click("knopdownx");
         ASSERT_TRUE(NextMove());
         Click("knopdownx");
         ASSERT_TRUE(WaitForRest());
-        EXPECT_EQ(OnScreen(), Resting(3));
+        EXPECT_EQ(OnScreen(), Resting(5));
     });
     EXPECT_TRUE(cues.asked.empty());
+}
+
+TEST_F(InfoScrolling, EightDownPressesATenthOfASecondApartEachScrollTwoLinesUpToTheEnd) {
+    WhileShown([&] {
+        for (int press = 1; press <= 8; ++press) {
+            const int from = TextPosition();
+            QTest::keyClick(info->windowHandle(), Qt::Key_Down);
+            // A tenth of a second on the text's own clock: two of its 2 px ticks.
+            if (press < 8) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return TextPosition() >= from + 4; }, 5000)) << "after press " << press;
+            }
+        }
+        ASSERT_TRUE(WaitForRest([&] { ExpectConsecutiveLines(OnScreen()); }));
+        EXPECT_EQ(OnScreen(), Resting(kLastTopLine));
+    });
+    EXPECT_TRUE(cues.asked.empty());
+}
+
+TEST_F(InfoScrolling, AHeldArrowKeepsScrollingAndStopsSoonAfterTheRelease) {
+    WhileShown([&] {
+        const QPoint arrow = Find("knopdownx")->geometry().center();
+        QTest::mousePress(info->windowHandle(), Qt::LeftButton, {}, arrow);
+        const bool passedLineSeven = QTest::qWaitFor([] { return Scroller().topLine >= 7; }, 10000);
+        const int topLineAtRelease = Scroller().topLine;
+        QTest::mouseRelease(info->windowHandle(), Qt::LeftButton, {}, arrow);
+        ASSERT_TRUE(passedLineSeven) << "held, the arrow scrolled to line " << topLineAtRelease;
+        ASSERT_TRUE(WaitForRest([&] { ExpectConsecutiveLines(OnScreen()); }));
+        // What a hold asked for runs out within the next two resting places.
+        const int rest = Scroller().topLine;
+        EXPECT_EQ(OnScreen(), Resting(rest));
+        EXPECT_LE(rest, topLineAtRelease + 4);
+    });
+    EXPECT_TRUE(cues.asked.empty());
+}
+
+TEST_F(InfoScrolling, AScreenReadersPressOfAnArrowScrollsTwoLines) {
+    WhileShown([&] {
+        QAccessibleActionInterface* arrow = QAccessible::queryAccessibleInterface(Find("knopdownx"))->actionInterface();
+        ASSERT_NE(arrow, nullptr);
+        arrow->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(WaitForRest());
+        EXPECT_EQ(OnScreen(), Resting(3));
+    });
 }
 
 // The wheel turned over a point of the window, as the window receives it from the control under the pointer.
@@ -169,13 +207,13 @@ TEST_F(InfoScrolling, AScrollRunningAtCloseCompletesWhileHidden) {
         Click("knopdownx");
         ASSERT_TRUE(NextMove());
         Click("knopok");
-        runningAtClose = Scroller().downScroll;
+        runningAtClose = Scroller().ScrollsDown();
     });
     EXPECT_EQ(cues.asked, Cues{"snd01"});
     EXPECT_FALSE(info->isVisible());
     ASSERT_TRUE(runningAtClose);
 
-    EXPECT_TRUE(QTest::qWaitFor([] { return !Scroller().downScroll; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Scroller().ScrollsDown(); }, 2000));
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(OnScreen(), Resting(3));
     WhileShown([&] { EXPECT_EQ(OnScreen(), Resting(3)); });
