@@ -58,11 +58,13 @@ std::size_t SoundedBytes(const WaveCue& wave) {
 
 CuePlayer::CuePlayer(std::vector<CueSource> sources) : sources_(std::move(sources)) {}
 
+CuePlayer::CuePlayer(std::vector<CueSource> sources, const SdlAudio& sdl) : sources_(std::move(sources)), sdl_(&sdl) {}
+
 CuePlayer::~CuePlayer() { close(); }
 
 bool CuePlayer::open() {
     if (audioStarted_) return ready();
-    sdl_ = LoadSdlAudio();
+    if (sdl_ == nullptr) sdl_ = LoadSdlAudio();
     if (sdl_ == nullptr) return false;
     // SDL would otherwise catch SIGINT and SIGTERM and turn them into quit events nobody reads.
     sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

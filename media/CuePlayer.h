@@ -26,6 +26,8 @@ struct CueSource {
 class CuePlayer {
 public:
     explicit CuePlayer(std::vector<CueSource> sources);
+    // With these functions in place of SDL's own, e.g. a device that a harness runs itself.
+    CuePlayer(std::vector<CueSource> sources, const SdlAudio& sdl);
     ~CuePlayer();
     CuePlayer(const CuePlayer&) = delete;
     CuePlayer& operator=(const CuePlayer&) = delete;
@@ -72,7 +74,7 @@ private:
     std::vector<CueSource> sources_;
     std::vector<Cue> cues_;  // one for each source, never moved while the device is open
     std::mutex preparing_;   // a held cue starts on the opening thread, others on the caller's
-    const SdlAudio* sdl_ = nullptr;  // loaded by open()
+    const SdlAudio* sdl_ = nullptr;  // given, or loaded by open()
     std::uint32_t device_ = 0;
     bool audioStarted_ = false;
     std::atomic<bool> ready_{false};
