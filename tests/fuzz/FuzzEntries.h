@@ -19,9 +19,9 @@ struct Outcome {
 Outcome DecodeJpegInput(std::span<const std::uint8_t> bytes);
 Outcome DecodeBmpInput(std::span<const std::uint8_t> bytes);
 
-// ReadWave, then, for a cue that parses, the cue player's load on SDL's disk driver writing
-// to /dev/null: conversion to the device format, one play request and the close. accepted
-// means the cue was sounding right after the request.
+// ReadWave, then, for a cue that parses, the cue player on a stand-in device with SDL's own
+// converters: the open, one play request, the first buffers of the cue at the device and the
+// close. accepted means the cue was sounding right after the request.
 Outcome LoadCueInput(std::span<const std::uint8_t> bytes);
 
 }  // namespace korv::fuzz
