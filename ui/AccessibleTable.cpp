@@ -2,6 +2,7 @@
 #include "ui/AccessibleTable.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -67,10 +68,13 @@ public:
     QAccessibleInterface* table() const override;
 };
 
+// A pane that answers as a table: Orca reads a whole row of cells at each row move in anything of the table
+// roles outside a spreadsheet, which the toolkit has no role for; in a pane it reads, as in a spreadsheet, the
+// header that changed and the one cell, and finds the headers and places through the table all the same.
 class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     GridTable(QWidget* control, const TableReading* reading)
-        : QAccessibleWidget(control, QAccessible::Table),
+        : QAccessibleWidget(control, QAccessible::Pane),
           reading_(reading),
           cells_(static_cast<std::size_t>(reading->rowCount() * reading->columnCount())),
           rowHeaders_(static_cast<std::size_t>(reading->rowCount())),
@@ -141,13 +145,19 @@ public:
     QAccessibleInterface* columnHeader(int column) const {
         return part(columnHeaders_, column, QAccessible::ColumnHeader, -1, column);
     }
-    // Made ones only: a header nobody asked for has told nobody its words.
-    std::vector<QAccessibleInterface*> madeHeaders() const {
-        std::vector<QAccessibleInterface*> made;
-        for (const auto* headers : {&rowHeaders_, &columnHeaders_})
-            for (QAccessibleInterface* header : *headers)
-                if (header != nullptr) made.push_back(header);
-        return made;
+    // Each made header whose words differ from the ones it last told: a header nobody asked for has told nobody
+    // its words, and one whose words stand needs no event, which a reader would have to fetch and weigh.
+    template <typename Tell>
+    void tellChangedHeaders(Tell tell) const {
+        for (auto* headers : {&rowHeaders_, &columnHeaders_})
+            for (QAccessibleInterface* header : *headers) {
+                if (header == nullptr) continue;
+                QString words = header->text(QAccessible::Name);
+                QString& told = toldHeaderWords_[header];
+                if (words == told) continue;
+                told = std::move(words);
+                tell(header);
+            }
     }
 
 private:
@@ -161,6 +171,7 @@ private:
             made = role == QAccessible::Cell ? static_cast<QAccessibleInterface*>(new GridCell(self, row, column))
                                              : new GridPart(self, role, row, column);
             ids_.push_back(QAccessible::registerAccessibleInterface(made));
+            if (role != QAccessible::Cell) toldHeaderWords_[made] = made->text(QAccessible::Name);
         }
         return made;
     }
@@ -170,6 +181,8 @@ private:
     mutable std::vector<QAccessibleInterface*> rowHeaders_;
     mutable std::vector<QAccessibleInterface*> columnHeaders_;
     mutable std::vector<QAccessible::Id> ids_;
+    // The words each made header told last: at its making, or with its last name change.
+    mutable QHash<const QAccessibleInterface*, QString> toldHeaderWords_;
 };
 
 bool GridPart::isValid() const { return table_->isValid(); }
@@ -271,10 +284,10 @@ void TellHeadersChanged(QWidget* control) {
     if (!QAccessible::isActive()) return;
     const GridTable* table = TableOf(control);
     if (table == nullptr) return;
-    for (QAccessibleInterface* header : table->madeHeaders()) {
+    table->tellChangedHeaders([](QAccessibleInterface* header) {
         QAccessibleEvent named(header, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
-    }
+    });
 }
 
 }  // namespace korv::ui

@@ -35,7 +35,7 @@ void ReadAsTable(QWidget* control, const TableReading* reading);
 void TellFocusMoved(QWidget* control);
 // A cell's words are new.
 void TellCellChanged(QWidget* control, int row, int column);
-// Every header's words may be new.
+// Headers' words may be new: each header whose words changed since it last told them says so.
 void TellHeadersChanged(QWidget* control);
 
 }  // namespace korv::ui

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# orca-test.sh PROGRAM: Debian's Orca, headless on an X server and buses of its own, reading the game: a cell's
-# mark, row and column after an arrow key, the new mark after a press, and the cursor's row after R.
+# orca-test.sh PROGRAM: Debian's Orca at its default settings, headless on an X server and buses of its own,
+# reading the game: the changed clue and the one cell after a move, the new mark after a press, the cursor's row
+# after R, and each new game's title.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/x-session.sh"
 source "$here/accessibility-bus.sh"
+source "$here/orca-session.sh"
 
 start_x_server
 start_window_manager
@@ -13,28 +15,8 @@ start_window_manager
 xdotool mousemove 0 0
 start_accessibility_bus
 
-# Orca's first start writes its settings into the scratch home; no speech server is needed for its log.
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-log=$work/orca.debug
-# Orca refuses to start while another process named orca runs for the same user (pgrep -u UID -x orca), such as
-# the developer's own screen reader. In a process namespace of its own it sees only itself, and can reach no
-# other process; it dies with the namespace's first process, which the cleanup ends.
-own_processes=(unshare --map-current-user --pid --mount-proc --kill-child)
-if ! "${own_processes[@]}" true 2> /dev/null; then
-  own_processes=()
-  if pgrep -u "$(id -u)" -x orca > /dev/null; then
-    echo "SKIP: another Orca runs for this user, and no process namespace can be made to keep it out of sight"
-    exit 77
-  fi
-fi
-timeout --kill-after=2 110 "${own_processes[@]}" /usr/bin/python3 "$here/orca-line-log.py" --debug-file="$log" \
-  > "$work/orca.log" 2>&1 &
-session_pids+=($!)
-wait_for 40 "Orca is on" grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$log"
+start_orca 110
 
-# Each utterance, without the quotes and the voice settings Orca logs with it.
-speech() { grep "SPEECH OUTPUT" "$log" | sed -E "s/^.*SPEECH OUTPUT: '//; s/' ?\{.*$//"; }
 # said_after KEY WORDS: after the key, Orca says a line that holds WORDS, and says it once. Orca says what each
 # key brings in turn, so the key before is judged once this one's words are heard: nothing of it can follow them.
 last_key= last_words= last_from=
@@ -47,26 +29,41 @@ said_after() {
   [ -z "$last_key" ] || said_once "$last_key" "$last_words" "$last_from" $((heard_at - 1))
   last_key=$key last_words=$words last_from=$from
 }
-# said_once KEY WORDS FROM TO: utterances FROM to TO hold WORDS exactly once.
+# said_once KEY WORDS FROM TO: utterances FROM to TO hold WORDS exactly once, and name one cell at most: a move
+# reads the one cell it reaches, never its whole row.
 said_once() {
   local heard
   heard=$(speech | sed -n "$3,$4p")
   printf '%s: %s\n' "$1" "$(paste -sd '|' <<< "$heard")"
   [ "$(grep -cF -- "$2" <<< "$heard")" -eq 1 ] || fail "Orca said \"$2\" more than once after $1"
+  [ "$(grep -o ', row [0-9]*, column' <<< "$heard" | wc -l)" -le 1 ] || fail "Orca read more than one cell after $1"
 }
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# With Orca connected, the toolkit's accessibility bridge now and then leaves one block of its own (88 bytes, inside
-# libQt6Gui) at the game's exit; this test is about what Orca says, and the other tests look for leaks.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" start_game "$program"
-wait_for 40 "Orca reads the board's first cell" eval 'speech | grep -qF "empty, row 1, column 1"'
-# Harrow field: column 2's clue is 3 1 1 1, row 1's 1 1 1 1 1.
-said_after Right "3 1 1 1 column header empty, row 1, column 2"
-said_after space "filled"
-said_after x "dot"
-said_after r "Row 1, clue 1 1 1 1 1: 1 empty, 1 dot, 18 empty"
-# Back to the first cell, which closes what R brought.
-said_after Left "empty, row 1, column 1"
+start_game_for_orca "$program"
+# The first cell with both its clues, as a move there reads it.
+wait_for 40 "Orca reads the board's first cell with its clues" \
+  eval 'speech | grep -qF "1 1 1 1 1 row header 1 1 1 4 column header empty, row 1, column 1"'
+# Harrow field's clues: rows 1, 2 and 20 1 1 1 1 1, 3 1 and 2 2 2 2; columns 1, 2 and 20 1 1 1 4, 3 1 1 1 and 3 3 2.
+# A move says the clue that changed and the one cell, as in a spreadsheet; a mark says the mark.
+while read -r key words; do
+  said_after "$key" "$words"
+done << 'KEYS'
+Right 3 1 1 1 column header empty, row 1, column 2
+space filled
+x dot
+r Row 1, clue 1 1 1 1 1
+Down 3 1 row header empty, row 2, column 2
+Left 1 1 1 4 column header empty, row 2, column 1
+Page_Down 2 2 2 2 row header empty, row 20, column 1
+End 3 3 2 column header empty, row 20, column 20
+Page_Up 1 1 1 1 1 row header empty, row 1, column 20
+Home 1 1 1 4 column header empty, row 1, column 1
+KEYS
+# A new game is said each time, whatever the events of its clues.
+for game in 1 2 3 4 5 6 7 8 9 10; do
+  said_after ctrl+n "New puzzle: "
+done
+said_after Right "column header"
 xdotool key ctrl+q
 expect_game_to_quit
 echo "Orca read the game"

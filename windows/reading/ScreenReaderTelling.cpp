@@ -26,10 +26,11 @@ void ScreenReaderTelling::tell(const QString& titleText, bool clueHelpOn) {
     }
     if (std::exchange(untoldGame_, false)) {
         untoldCells_.reset();
+        // The words first: in a flood of events, Orca drops a notification's that wait behind the headers'.
+        ui::Say(frame_, QStringLiteral("New puzzle: ") + titleText);
         QAccessibleEvent title(title_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&title);
         ui::TellHeadersChanged(board_);
-        ui::Say(frame_, QStringLiteral("New puzzle: ") + titleText);
         return;
     }
     const std::size_t cursorIndex = static_cast<std::size_t>(CellIndex(cursor_.column, cursor_.row));
