@@ -43,8 +43,13 @@ Registry<QString>& Notices() {
     return notices;
 }
 
-Registry<QString>& Texts() {
-    static Registry<QString> texts;
+struct TextEntry {
+    QString lines;
+    int caret = 0;  // at the start of a line
+};
+
+Registry<TextEntry>& Texts() {
+    static Registry<TextEntry> texts;
     return texts;
 }
 
@@ -130,9 +135,18 @@ public:
     }
 };
 
+// A read-only text of many lines: a reader treats it as one it moves its caret through, line by line.
 class TextAccess : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    TextAccess(QWidget* control, const QString* lines) : QAccessibleWidget(control, QAccessible::StaticText), lines_(lines) {}
+    TextAccess(QWidget* control, const TextEntry* entry)
+        : QAccessibleWidget(control, QAccessible::EditableText), lines_(&entry->lines), entry_(entry) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -147,7 +161,7 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
+    int cursorPosition() const override { return entry_->caret; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
         if (endOffset < 0 || endOffset > lines_->size()) endOffset = static_cast<int>(lines_->size());
@@ -165,6 +179,7 @@ public:
 
 private:
     const QString* lines_;
+    const TextEntry* entry_;
 };
 
 QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
@@ -214,6 +229,7 @@ void ReadAsWindow(QWidget* window, WindowRole role, std::vector<QWidget*> contro
         // A notification shown inside a status bar is what a reader says as it stands, once.
         auto* statusBar = new QWidget(window);
         statusBar->hide();
+        statusBar->setAccessibleName(QStringLiteral("Messages"));
         // At the toolkit's first size, taken for game pixels: it follows the zoom as every control of the window does.
         Place(statusBar, QRect(QPoint(0, 0), statusBar->size()));
         auto* notice = new QWidget(statusBar);
@@ -235,6 +251,27 @@ void Say(QWidget* frame, const QString& words) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void ReadAsText(QWidget* control, const QString& lines) { Keep<TextAccess>(Texts(), control, lines); }
+void ReadAsText(QWidget* control, const QString& lines) { Keep<TextAccess>(Texts(), control, TextEntry{lines}); }
+
+void MoveCaretByLines(QWidget* control, int lines) {
+    if (!QAccessible::isActive()) return;
+    const auto text = Texts().find(control);
+    if (text == Texts().end()) return;
+    TextEntry& entry = text->second;
+    int caret = entry.caret;
+    for (; lines > 0; --lines) {
+        const qsizetype next = entry.lines.indexOf(QLatin1Char('\n'), caret);
+        if (next < 0) break;
+        caret = static_cast<int>(next) + 1;
+    }
+    for (; lines < 0 && caret > 0; ++lines) {
+        const qsizetype before = caret >= 2 ? entry.lines.lastIndexOf(QLatin1Char('\n'), caret - 2) : -1;
+        caret = static_cast<int>(before) + 1;
+    }
+    if (caret == entry.caret) return;
+    entry.caret = caret;
+    QAccessibleTextCursorEvent moved(control, caret);
+    QAccessible::updateAccessibility(&moved);
+}
 
 }  // namespace korv::ui

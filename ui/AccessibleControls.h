@@ -1,5 +1,6 @@
 // How a screen reader finds the game's windows and their own controls: frames and dialogs that list only the
-// controls that matter, picture buttons and links with their press, labels with their text, and texts of lines.
+// controls that matter, picture buttons and links with their press, labels with their text, and texts of lines
+// with a caret.
 #pragma once
 
 #include <vector>
@@ -23,7 +24,12 @@ void InstallScreenReaderViews();
 // A listening screen reader says `words` once, and nothing else, for a frame of ReadAsWindow; nothing changes.
 void Say(QWidget* frame, const QString& words);
 
-// `control` reads as the text `lines` (one line per '\n'), whatever it draws.
+// `control` reads as the read-only text `lines` (one line per '\n'), whatever it draws, with a caret at the start
+// of one of its lines, the first to begin with.
 void ReadAsText(QWidget* control, const QString& lines);
+
+// While a screen reader listens: the caret of a text of ReadAsText goes `lines` lines on (back, if negative),
+// within the text, and the reader is told, which then reads the line it reached.
+void MoveCaretByLines(QWidget* control, int lines);
 
 }  // namespace korv::ui

@@ -1,6 +1,7 @@
 // Button-like click detection shared by pictures and click areas.
 #include "ui/Clickable.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "ui/AccessibleControls.h"
@@ -26,6 +27,8 @@ void Clickable::describe(const QString& name, const QString& description) {
     setAccessibleDescription(description);
 }
 
+void Clickable::reachByTab() { setFocusPolicy(Qt::TabFocus); }
+
 void Clickable::click() {
     if (onClick_) onClick_();
 }
@@ -39,6 +42,16 @@ void Clickable::mouseReleaseEvent(QMouseEvent* event) {
     pressedInside_ = false;
     // Qt's implicit grab sends the release here even when the pointer has left the control.
     if (rect().contains(event->position().toPoint())) click();
+}
+
+void Clickable::keyPressEvent(QKeyEvent* event) {
+    const bool pressKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Other keys, and a key with modifiers, go on to the window, whose keys they are.
+    if (!pressKey || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    if (!event->isAutoRepeat()) click();
 }
 
 }  // namespace korv::ui

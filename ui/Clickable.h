@@ -18,6 +18,8 @@ public:
     void setPointingHand(bool on);
     // What a screen reader says of the control.
     void describe(const QString& name, const QString& description);
+    // Tab reaches it and Space or Enter presses it; a click leaves the keyboard where it was.
+    void reachByTab();
     // A screen reader finds it as a link rather than a button.
     void readAsLink() { readsAsLink_ = true; }
     bool readsAsLink() const { return readsAsLink_; }
@@ -27,6 +29,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void()> onClick_;

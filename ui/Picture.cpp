@@ -53,6 +53,7 @@ Picture* PictureButton(QWidget* parent, QPoint place, ImageSource source, const 
     button->setPointingHand(true);
     button->setClickHandler(std::move(onClick));
     button->describe(name, description);
+    button->reachByTab();
     return button;
 }
 

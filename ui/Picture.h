@@ -39,7 +39,7 @@ private:
     QImage pixels_;
 };
 
-// A picture that works as a button: the pointing hand, a click handler, and what a screen reader says of it.
+// A picture that works as a button: the pointing hand, a click handler, Tab's reach, and what a screen reader says of it.
 Picture* PictureButton(QWidget* parent, QPoint place, ImageSource source, const QString& name,
                        const QString& description, std::function<void()> onClick);
 

@@ -247,6 +247,10 @@ Tpuzzlemain::Tpuzzlemain() {
     PaintBox1->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(PaintBox1);
     setFocusPolicy(Qt::StrongFocus);
+    // Tab goes from the board to the buttons as they stand, left to right.
+    setTabOrder(PaintBox1, knopsettings);
+    setTabOrder(knopsettings, knopinfo);
+    setTabOrder(knopinfo, knopquit);
     ui::ReadAsTable(PaintBox1, &boardReading_);
     Label15->setAccessibleDescription(QStringLiteral("The puzzle in play"));
     ui::ReadAsWindow(this, ui::WindowRole::Frame, {Label15, PaintBox1, knopsettings, knopinfo, knopquit});

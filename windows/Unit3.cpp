@@ -1,7 +1,9 @@
 // Settings window: layout, the controls shown from the settings and committed to them, and the sound box's cue.
 #include "windows/Unit3.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QRandomGenerator>
 #include <QShowEvent>
@@ -100,8 +102,13 @@ void Tsettings::makeControls() {
     chooser_->stackUnder(Label2);
     sound_->stackUnder(Label2);
     clueHelp_->stackUnder(Label3);
+    // Tab goes as a player reads the window: the chooser, the switches below it, then Cancel and OK.
     setTabOrder(chooser_, sound_);
     setTabOrder(sound_, clueHelp_);
+    setTabOrder(clueHelp_, knop_cancel);
+    setTabOrder(knop_cancel, knop_ok);
+    chooser_->lineEdit()->setAccessibleName(Label1->text());
+    chooser_->view()->setAccessibleName(QStringLiteral("Puzzles"));
     Label1->setBuddy(chooser_);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog, {chooser_, sound_, clueHelp_, knop_cancel, knop_ok});
     // Made as the settings are, with no cue for the sound box's first tick.
@@ -155,6 +162,7 @@ void Tsettings::FormActivate() {
     // The controls show the settings at every opening, whatever they showed when the window last closed.
     const QSignalBlocker quiet(CheckBoxsnd());
     ShowSettings();
+    chooser_->setFocus();
 }
 
 void Tsettings::knop_okClick() {
@@ -172,9 +180,10 @@ void Tsettings::knop_cancelClick() {
 }
 
 void Tsettings::closeEvent(QCloseEvent* event) {
-    // Closed by Cancel, Escape or the frame: the controls go back to what OK committed last. The sound box's
-    // restore plays its cue, as a tick by the player does.
-    if (chooser_ != nullptr) ShowSettings();
+    // Closed by Cancel, Escape or the frame: the controls go back to what OK committed last at the next opening,
+    // as a change of a box in focus now would be said as the window goes. The sound box's cue is the one its
+    // restore by the player's hand would play.
+    if (sound_ != nullptr && !sound_->isChecked() && Ui().settings.soundOn) PlayCue(kSoundOnCue);
     Dialog::closeEvent(event);
 }
 

@@ -38,8 +38,8 @@ public:
     ui::Picture* knop_ok;
 
     void FormActivate();
-    // OK commits what the controls show to the program's settings; Cancel, and any other way of closing,
-    // puts the controls back as the settings are.
+    // OK commits what the controls show to the program's settings; after Cancel, or any other way of closing,
+    // the next opening shows the controls as the settings are.
     void knop_okClick();
     void knop_cancelClick();
     void CheckBoxsndClick();

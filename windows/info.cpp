@@ -76,7 +76,8 @@ public:
     int rowCount() const override { return kExampleRows; }
     int columnCount() const override { return kExampleColumns; }
     QString cellWords(int row, int column) const override {
-        return Words(CellWords(kExample[row][column] ? Full : Empty));
+        SpokenBuffer words;
+        return Words(CellAtWords(row, column, kExample[row][column] ? Full : Empty, words));
     }
     QRect cellBox(int row, int column) const override {
         return {kExamplePitch * column, kExamplePitch * row, kExamplePitch - 1, kExamplePitch - 1};
@@ -130,19 +131,23 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
         tekst[i]->setObjectName(QStringLiteral("tekst%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
     // The whole help text for a screen reader, over the lines that the scroller shows.
-    auto* helpText = Named(new QWidget(this), "helpText");
+    helpText = Named(new QWidget(this), "helpText");
     ui::Place(helpText, kHelpTextArea);
     helpText->setAttribute(Qt::WA_TransparentForMouseEvents);
     helpText->setAccessibleName(QStringLiteral("Help"));
+    // The keys read it line by line, Tab goes on to the links; a click leaves the keyboard where it was.
+    helpText->setFocusPolicy(Qt::TabFocus);
     QStringList lines;
     for (const std::string_view line : InfoLines) lines << Decoded(line);
     ui::ReadAsText(helpText, lines.join(QLatin1Char('\n')));
     auto* link1 = Named(new ui::ClickArea(this, QRect(8, 20, 121, 41), [this] { link1Click(); }, Decoded(kStoredLink1)), "link1");
     link1->describe(QStringLiteral("Home page"), Decoded(kStoredLink1));
     link1->readAsLink();
+    link1->reachByTab();
     auto* link2 = Named(new ui::ClickArea(this, QRect(8, 68, 121, 41), [this] { link2Click(); }, Decoded(kStoredLink2)), "link2");
     link2->describe(QStringLiteral("Feedback"), Decoded(kStoredLink2));
     link2->readAsLink();
+    link2->reachByTab();
     auto* up = Named(new ui::ClickArea(this, QRect(366, 20, 11, 41), [this] { knopupxClick(); }), "knopupx");
     up->repeatWhileHeld([this] { knopupxRepeat(); });
     up->describe(QStringLiteral("Scroll up"), QStringLiteral("Scrolls the help text two lines towards its start"));
@@ -170,6 +175,9 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
                                        QStringLiteral("Closes the info window"), [this] { knopokClick(); }),
                      "knopok");
     version = Named(new ui::Label(this, QRect(168, 216, 0, kTextHeight), kWhiteSerif), "version");
+    setTabOrder(helpText, link1);
+    setTabOrder(link1, link2);
+    setTabOrder(link2, ok);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog,
                      {helpText, up, down, empty, full, dotted, PaintBox1, link1, link2, version, ok});
 
@@ -184,8 +192,14 @@ bool Tinfo2::eventFilter(QObject* watched, QEvent* event) {
 
 void Tinfo2::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: event->isAutoRepeat() ? knopupxRepeat() : knopupxClick(); break;
-        case Qt::Key_Down: event->isAutoRepeat() ? knopdownxRepeat() : knopdownxClick(); break;
+        case Qt::Key_Up:
+            event->isAutoRepeat() ? knopupxRepeat() : knopupxClick();
+            if (helpText->hasFocus()) ui::MoveCaretByLines(helpText, -1);
+            break;
+        case Qt::Key_Down:
+            event->isAutoRepeat() ? knopdownxRepeat() : knopdownxClick();
+            if (helpText->hasFocus()) ui::MoveCaretByLines(helpText, 1);
+            break;
         default: Dialog::keyPressEvent(event);
     }
 }
@@ -202,6 +216,8 @@ void Tinfo2::wheelEvent(QWheelEvent* event) {
 
 void Tinfo2::FormShow() {
     version->setText(Decoded(kStoredVersion));
+    // Every opening starts on the help, which a screen reader then reads from its caret.
+    helpText->setFocus();
     Dialog::FormShow();
 }
 

@@ -21,7 +21,7 @@ protected:
     // Escape and Enter close the window as OK does.
     void EscapePressed() override { knopokClick(); }
     void EnterPressed() override { knopokClick(); }
-    // Up and Down scroll as the arrows do, held or not.
+    // Up and Down scroll as the arrows do, held or not; on the help, they also take a reader's caret a line on.
     void keyPressEvent(QKeyEvent* event) override;
     // Over the help text, the wheel scrolls it as the arrows do.
     void wheelEvent(QWheelEvent* event) override;
@@ -45,6 +45,8 @@ private:
 
     // The controls that handlers reach; the others are children found by their names.
     std::array<ui::Label*, kInfoLabelCount> tekst{};
+    // The help as a screen reader reads it, over the labels; it takes the keyboard at every opening.
+    QWidget* helpText;
     ui::PaintBox* PaintBox1;
     ui::Picture* leeg;
     ui::Picture* vol;

@@ -48,7 +48,7 @@ TEST_F(ScreenReaderViews, EachWindowListsOnlyTheControlsThatMatterWithTheirRoles
                                                     {QAccessible::Button, "Settings"},
                                                     {QAccessible::Button, "Info"},
                                                     {QAccessible::Button, "Quit"},
-                                                    {QAccessible::StatusBar, ""}}));
+                                                    {QAccessible::StatusBar, "Messages"}}));
     QAccessibleInterface* settingsView = ViewOf(settings);
     EXPECT_EQ(settingsView->role(), QAccessible::Dialog);
     // On Linux the chooser's name is its text; "Puzzle:" labels it, as its buddy.
@@ -68,7 +68,7 @@ TEST_F(ScreenReaderViews, EachWindowListsOnlyTheControlsThatMatterWithTheirRoles
     EXPECT_EQ(infoView->role(), QAccessible::Dialog);
     const std::vector<Child> infoChildren = ChildrenOf(infoView);
     ASSERT_EQ(infoChildren.size(), 11u);
-    EXPECT_EQ(infoChildren[0], (Child{QAccessible::StaticText, "Help"}));
+    EXPECT_EQ(infoChildren[0], (Child{QAccessible::EditableText, "Help"}));
     EXPECT_EQ(infoChildren[6], (Child{QAccessible::Table, "Example"}));
     EXPECT_EQ(infoChildren[7], (Child{QAccessible::Link, "Home page"}));
     EXPECT_EQ(infoChildren[8], (Child{QAccessible::Link, "Feedback"}));

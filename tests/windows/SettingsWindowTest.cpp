@@ -60,6 +60,17 @@ protected:
     // The chooser's text, and the number it names when it names a generated picture.
     std::optional<int> ChosenNumber() { return GeneratedPictureNumber(settings->ComboBox1()->currentText().toStdString()); }
 
+    // The chooser's text and the sound box at the next opening; closed again, untouched.
+    std::pair<QString, bool> AtNextOpening() {
+        std::pair<QString, bool> shown;
+        WhenShown(settings, [&] {
+            shown = {settings->ComboBox1()->currentText(), settings->CheckBoxsnd()->isChecked()};
+            settings->close();
+        });
+        ClickMain({96 + 34, 320 + 9});
+        return shown;
+    }
+
     // Opens the window the way the player does, through the main window's button.
     void OpenAndDo(std::vector<Act> acts) {
         WhenShown(settings, [this, acts] {
@@ -183,11 +194,11 @@ TEST_F(SettingsWindow, OkCancelAndTheSoundBoxAskForTheirCuesAndTheNextPaintTakes
         EXPECT_FALSE(settings->isVisible());
         EXPECT_EQ(cues.asked, c.cues);
         EXPECT_EQ(Ui().settings.title, c.chooserAfter);
-        EXPECT_EQ(settings->CheckBoxsnd()->isChecked(), c.tickedAfter);
         EXPECT_EQ(Game().currentPuzzle, c.chooserAfter);
         EXPECT_EQ(puzzlemain->Label15->text(), QString::fromUtf8(c.chooserAfter));
         EXPECT_EQ(Ui().settings.soundOn, c.tickedAfter);
         EXPECT_EQ(Game().solution, *c.solutionAfter);
+        EXPECT_EQ(AtNextOpening().second, c.tickedAfter);
     }
 }
 
@@ -195,8 +206,7 @@ TEST_F(SettingsWindow, CancelGoesBackToTheLatestOpeningNotToTheDefaults) {
     ShowMain();
     OpenAndDo({Act::PickQuill, Act::Untick, Act::Ok});
     OpenAndDo({Act::Tick, Act::TypeLowerCase, Act::Cancel});
-    EXPECT_EQ(settings->ComboBox1()->currentText(), QStringLiteral("Quill parade"));
-    EXPECT_FALSE(settings->CheckBoxsnd()->isChecked());
+    EXPECT_EQ(AtNextOpening(), std::make_pair(QStringLiteral("Quill parade"), false));
 }
 
 TEST_F(SettingsWindow, TheRandomItemChoosesANewGeneratedTitleThatOkStartsAndCancelComesBackTo) {
@@ -220,8 +230,8 @@ TEST_F(SettingsWindow, TheRandomItemChoosesANewGeneratedTitleThatOkStartsAndCanc
         Do(Act::Cancel);
     });
     ClickMain({96 + 34, 320 + 9});
-    EXPECT_EQ(settings->ComboBox1()->currentText(), chosen);
     EXPECT_EQ(Game().solution, GeneratePicture(*number));
+    EXPECT_EQ(AtNextOpening().first, chosen);
 
     // Another choice of the item is another number, with a new game of its own.
     cues.asked.clear();

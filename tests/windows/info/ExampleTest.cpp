@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include <QAccessible>
 #include <QImage>
 
 #include "media/AssetPicture.h"
@@ -65,6 +66,18 @@ TEST_F(InfoExample, CellsAreCopiesOfTheTilesWithTheBackgroundInTheGaps) {
         }
     }
     EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(InfoExample, AScreenReaderReadsEachCellWithItsMarkAndPlace) {
+    QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(Find(QStringLiteral("PaintBox1")))->tableInterface();
+    ASSERT_NE(table, nullptr);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(table->cellAt(row, column)->text(QAccessible::Name),
+                      QStringLiteral("%1, row %2, column %3")
+                          .arg(kExample[row][column] == '#' ? "filled" : "empty")
+                          .arg(row + 1)
+                          .arg(column + 1));
 }
 
 TEST_F(InfoExample, ClueLabelsAreTheRunsOfTheExample) {
