@@ -5,7 +5,10 @@
 #include <utility>
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QLayout>
 #include <QPointer>
 
 #include "ui/Clickable.h"
@@ -182,6 +185,29 @@ private:
     const TextEntry* entry_;
 };
 
+// A list's item shows, to a reader, wherever it overlaps its list: a closed list has no size, and takes its size
+// again from its popup's layout as it opens.
+class ClosedListSize : public QObject {
+public:
+    ClosedListSize(QWidget* popup, QAbstractItemView* list) : QObject(popup), popup_(popup), list_(list) {
+        popup->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!QAccessible::isActive()) return false;
+        if (event->type() == QEvent::Hide) list_->resize(0, 0);
+        if (event->type() == QEvent::Show && popup_->layout() != nullptr) {
+            popup_->layout()->invalidate();
+            popup_->layout()->activate();
+        }
+        return false;
+    }
+
+private:
+    QWidget* popup_;
+    QAbstractItemView* list_;
+};
+
 QAccessibleInterface* ControlsFactory(const QString&, QObject* object) {
     if (const auto window = Windows().find(object); window != Windows().end())
         return new ListedWindow(static_cast<QWidget*>(object), &window->second);
@@ -249,6 +275,13 @@ void Say(QWidget* frame, const QString& words) {
     Notices()[notice] = words;
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void HideClosedList(QComboBox* chooser) {
+    QAbstractItemView* list = chooser->view();
+    // Never opened yet, the list has the toolkit's first size.
+    if (QAccessible::isActive()) list->resize(0, 0);
+    new ClosedListSize(list->window(), list);
 }
 
 void ReadAsText(QWidget* control, const QString& lines) { Keep<TextAccess>(Texts(), control, TextEntry{lines}); }

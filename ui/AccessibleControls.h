@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QComboBox>
 #include <QString>
 #include <QWidget>
 
@@ -31,5 +32,9 @@ void ReadAsText(QWidget* control, const QString& lines);
 // While a screen reader listens: the caret of a text of ReadAsText goes `lines` lines on (back, if negative),
 // within the text, and the reader is told, which then reads the line it reached.
 void MoveCaretByLines(QWidget* control, int lines);
+
+// While a screen reader listens, the items of `chooser`'s list are out of its sight while the list is closed: the
+// toolkit would have them tell that they show where the list last stood, or at the screen's corner before it opens.
+void HideClosedList(QComboBox* chooser);
 
 }  // namespace korv::ui

@@ -109,6 +109,7 @@ void Tsettings::makeControls() {
     setTabOrder(knop_cancel, knop_ok);
     chooser_->lineEdit()->setAccessibleName(Label1->text());
     chooser_->view()->setAccessibleName(QStringLiteral("Puzzles"));
+    ui::HideClosedList(chooser_);
     Label1->setBuddy(chooser_);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog, {chooser_, sound_, clueHelp_, knop_cancel, knop_ok});
     // Made as the settings are, with no cue for the sound box's first tick.
