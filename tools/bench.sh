@@ -112,6 +112,12 @@ DISPLAY=$own_display QT_QPA_PLATFORM=xcb tools/screen-reader-bus.sh \
   | tee "$out/reader.txt" | grep -E '_median|^Benchmark|^---'
 echo "load average after: $(load)"
 
+echo; echo "== a blind solve by keys under Orca at its default settings, under Xvfb"
+# One run: Orca's speech paces it, over six minutes on a loaded machine. It fails on a missed target, and the
+# benchmark goes on.
+tests/desktop/blind-solve.sh build-bench/app/korvanite 2>&1 | tee "$out/blind.txt" || true
+echo "load average after: $(load)"
+
 echo; echo "== summary (medians of $runs repetitions)"
 grep -E '^(start-up to|peak)' "$out/startup.txt"
 grep -E '^peak resident memory, --zoom' "$out/zoom.txt"
@@ -153,4 +159,6 @@ verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
 grep -E '^(generation|hint), ' "$out/generator.txt"
 echo "decoding all pictures once: $(median_us picture_decode Decode/all) us (each picture: picture_decode above)"
+echo "blind solve of Harrow field under Orca (targets: 500 keys, 2500 words, 0.25 s a mark, 0.35 s a row move):"
+grep -E '^(keys|words|median|FAIL)' "$out/blind.txt" | sed 's/^/  /'
 echo "load average at end: $(load)"

@@ -35,3 +35,42 @@ start_game_for_orca() {
   # inside libQt6Gui) at the game's exit; these tests are about what Orca says, and the other tests look for leaks.
   ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" start_game "$1"
 }
+
+# said_after KEY WORDS: after the key, Orca says a line that holds WORDS, and says it once. Orca says what each
+# key brings in turn, so the key before is judged once this one's words are heard: nothing of it can follow them.
+last_key= last_words= last_from=
+said_after() {
+  local key=$1 words=$2 from heard_at
+  from=$(($(speech | wc -l) + 1))
+  xdotool key "$key"
+  wait_for 20 "Orca says \"$words\" after $key" eval 'speech | tail -n +$from | grep -qF -- "$words"'
+  heard_at=$((from - 1 + $(speech | tail -n +"$from" | grep -nF -- "$words" | head -n 1 | cut -d: -f1)))
+  [ -z "$last_key" ] || said_once "$last_key" "$last_words" "$last_from" $((heard_at - 1))
+  last_key=$key last_words=$words last_from=$from
+}
+# said_once KEY WORDS FROM TO: utterances FROM to TO hold WORDS exactly once, and name one cell at most: a move
+# reads the one cell it reaches, never its whole row.
+said_once() {
+  local heard
+  heard=$(speech | sed -n "$3,$4p")
+  printf '%s: %s\n' "$1" "$(paste -sd '|' <<< "$heard")"
+  [ "$(grep -cF -- "$2" <<< "$heard")" -eq 1 ] || fail "Orca said \"$2\" more than once after $1"
+  [ "$(grep -o ', row [0-9]*, column' <<< "$heard" | wc -l)" -le 1 ] || fail "Orca read more than one cell after $1"
+}
+
+# new_games_are_said BY_KEY BY_SETTINGS: after each of BY_KEY new games by Ctrl+N and BY_SETTINGS titles typed
+# into the settings window's chooser, whose closing gives the board back the keyboard, Orca says the new title.
+new_games_are_said() {
+  local game from
+  for game in $(seq "$1"); do
+    said_after ctrl+n "New puzzle: "
+  done
+  for game in $(seq "$2"); do
+    from=$(($(speech | wc -l) + 1))
+    xdotool key ctrl+comma
+    wait_for 20 "the settings window opens" eval 'speech | tail -n +$from | grep -qF "Settings dialog"'
+    xdotool key ctrl+a
+    xdotool type --delay 2 "Random 47$game"
+    said_after Return "New puzzle: Random 47$game."
+  done
+}
