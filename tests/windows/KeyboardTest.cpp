@@ -283,8 +283,9 @@ TEST_F(Keyboard, EscapeIsCancelAndEnterIsOkInTheSettingsWindow) {
         QTest::mouseClick(puzzlemain->windowHandle(), Qt::LeftButton, {}, {96 + 34, 320 + 9});
         EXPECT_FALSE(settings->isVisible());
         EXPECT_EQ(cues.asked, c.cues);
-        EXPECT_EQ(settings->ComboBox1()->currentText(), QString::fromUtf8(c.chooserAfter));
-        EXPECT_EQ(settings->CheckBoxsnd()->isChecked(), c.tickedAfter);
+        // What OK committed, or Cancel left as it was; the controls show it again at the next opening.
+        EXPECT_EQ(Ui().settings.title, c.chooserAfter);
+        EXPECT_EQ(Ui().settings.soundOn, c.tickedAfter);
     }
 }
 
