@@ -127,6 +127,12 @@ public:
     }
 };
 
+// The control each label of ReadAsLabelOf labels.
+Registry<QPointer<QWidget>>& Labelled() {
+    static Registry<QPointer<QWidget>> labelled;
+    return labelled;
+}
+
 class LabelAccess : public QAccessibleWidget {
 public:
     explicit LabelAccess(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -135,6 +141,14 @@ public:
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
             return static_cast<const Label*>(widget())->text();
         return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        const auto labelled = Labelled().find(widget());
+        if (labelled != Labelled().end() && labelled->second && (match & QAccessible::Labelled))
+            found.append({QAccessible::queryAccessibleInterface(labelled->second), QAccessible::Labelled});
+        return found;
     }
 };
 
@@ -282,6 +296,11 @@ void HideClosedList(QComboBox* chooser) {
     // Never opened yet, the list has the toolkit's first size.
     if (QAccessible::isActive()) list->resize(0, 0);
     new ClosedListSize(list->window(), list);
+}
+
+void ReadAsLabelOf(QWidget* label, QWidget* control) {
+    Labelled().insert_or_assign(label, QPointer<QWidget>(control));
+    QObject::connect(label, &QObject::destroyed, [label] { Labelled().erase(label); });
 }
 
 void ReadAsText(QWidget* control, const QString& lines) { Keep<TextAccess>(Texts(), control, TextEntry{lines}); }

@@ -33,6 +33,10 @@ void ReadAsText(QWidget* control, const QString& lines);
 // within the text, and the reader is told, which then reads the line it reached.
 void MoveCaretByLines(QWidget* control, int lines);
 
+// The label `label` of ReadAsWindow reads as the label of `control`: a reader says it with that control, not as a
+// loose text of the window as the window opens.
+void ReadAsLabelOf(QWidget* label, QWidget* control);
+
 // While a screen reader listens, the items of `chooser`'s list are out of its sight while the list is closed: the
 // toolkit would have them tell that they show where the list last stood, or at the screen's corner before it opens.
 void HideClosedList(QComboBox* chooser);

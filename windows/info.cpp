@@ -178,6 +178,8 @@ Tinfo2::Tinfo2(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     setTabOrder(helpText, link1);
     setTabOrder(link1, link2);
     setTabOrder(link2, ok);
+    // The legend names the example's marks.
+    for (ui::Label* legend : {empty, full, dotted}) ui::ReadAsLabelOf(legend, PaintBox1);
     ui::ReadAsWindow(this, ui::WindowRole::Dialog,
                      {helpText, up, down, empty, full, dotted, PaintBox1, link1, link2, version, ok});
 

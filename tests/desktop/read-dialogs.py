@@ -159,6 +159,13 @@ if info is not None:
                   f"{press} puts the caret at the start of line {line}, which reads {HELP_LINES[line - 1]!r}")
         print(f"  read by Up and Down: {read}")
     tab_round("info", ("text", "Help"), [("link", "Home page"), ("link", "Feedback"), ("push button", "OK")])
+    # The legend labels the example, so that a reader does not say it as a loose text as the window opens.
+    legend = {name: [(r.getRelationType().value_nick, [r.getTarget(i).name for i in range(r.getNTargets())])
+                     for r in parts[name].getRelationSet()] for name in ("Empty", "Full (Marked)", "Empty (with dot)")
+              if name in parts}
+    print(f"  the legend's relations: {legend}")
+    check(len(legend) == 3 and all(("label-for", ["Example"]) in relations for relations in legend.values()),
+          "each of the legend's three texts labels the example")
     example = parts.get("Example")
     if example is not None and "Table" in pyatspi.utils.listInterfaces(example):
         grid = example.queryTable()
