@@ -76,8 +76,6 @@ void PaintBox::endStroke() {
     if (onRelease_) onRelease_();
 }
 
-bool PaintBox::covers(QPointF at) const { return at.x() >= 0 && at.y() >= 0 && at.x() < width() && at.y() < height(); }
-
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int zoom = Zoom();
@@ -95,8 +93,8 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
     // The buttons held before this press: a press of the stroke's own button means its release was lost.
     endLostStroke(event->buttons() & ~event->button());
     // While another button is held, Qt routes presses anywhere to this box.
-    if (!covers(event->position())) return;
-    const QPoint at = Unzoomed(event->position());
+    const QPoint at = Unzoomed(*event, *this);
+    if (!area_.contains(at)) return;
     // Meant for a window that its first click closed, not for the box that came to light under it.
     if (FinishesDoubleClickOnClosedWindow(*event)) return;
     if (event->button() == Qt::LeftButton) leftPressedHere_ = true;
@@ -115,12 +113,12 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = Unzoomed(event->position());
+    const QPoint at = Unzoomed(*event, *this);
     // Qt keeps sending moves here while any button pressed here is held; only a held left
     // button captures the pointer. The buttons test also covers a release that never
     // arrived because the press handler ran a modal window.
     const bool captured = leftPressedHere_ && (event->buttons() & Qt::LeftButton);
-    if (onMove_ && (covers(event->position()) || captured)) onMove_(at);
+    if (onMove_ && (area_.contains(at) || captured)) onMove_(at);
     endLostStroke(event->buttons());
     if (strokeButton_ != Qt::NoButton && onDrag_) onDrag_(at);
 }

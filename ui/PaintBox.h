@@ -51,8 +51,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Whether a place in the box's window pixels lies on the box.
-    bool covers(QPointF at) const;
     // Ends a stroke whose button was let go where this box could not see it.
     void endLostStroke(Qt::MouseButtons held);
     void endStroke();

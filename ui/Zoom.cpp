@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSinglePointEvent>
 #include <QVariant>
 
 namespace korv::ui {
@@ -24,6 +25,18 @@ QFont Rescaled(QFont face, int from, int to) {
     if (face.letterSpacingType() == QFont::AbsoluteSpacing && face.letterSpacing() != 0)
         face.setLetterSpacing(QFont::AbsoluteSpacing, face.letterSpacing() / from * to);
     return face;
+}
+
+// Qt hands a widget the place of the window system's event rounded to whole window pixels, but keeps the place
+// in the window as the window system gave it, device pixels over the ratio. An event made up by a program may
+// give its own place for both: then the two differ by the receiver's place in the window, a whole pixel at
+// least, unless that is 0,0, and its own place is the one.
+QPointF DevicePrecisePlace(const QSinglePointEvent& event, const QWidget& receiver) {
+    const QPointF fromWindow = receiver.mapFrom(receiver.window(), event.scenePosition());
+    const QPointF off = fromWindow - event.position();
+    constexpr qreal kMostRoundedOff = 0.5;
+    return std::abs(off.x()) <= kMostRoundedOff && std::abs(off.y()) <= kMostRoundedOff ? fromWindow
+                                                                                          : event.position();
 }
 
 void Rezoom(QWidget* widget, int from, int to) {
@@ -47,6 +60,10 @@ QFont Zoomed(const QFont& face) { return zoom == 1 ? face : Rescaled(face, 1, zo
 QPoint Unzoomed(QPointF place) {
     // Floored, not rounded: the right half of a window pixel at a device pixel ratio of 2 still belongs to it.
     return {static_cast<int>(std::floor(place.x() / zoom)), static_cast<int>(std::floor(place.y() / zoom))};
+}
+
+QPoint Unzoomed(const QSinglePointEvent& event, const QWidget& receiver) {
+    return Unzoomed(DevicePrecisePlace(event, receiver));
 }
 
 void Place(QWidget* control, QRect box) {

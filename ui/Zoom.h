@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QWidget>
 
+class QSinglePointEvent;
+
 namespace korv::ui {
 
 inline constexpr int kLeastZoom = 1;
@@ -27,6 +29,9 @@ QFont Zoomed(const QFont& face);
 // A place in a window's pixels (fractional at a device pixel ratio that is not 1) in the game's pixel that
 // holds it: the one way back from the window system to the game's places.
 QPoint Unzoomed(QPointF place);
+// The same for the place of a pointer event given to `receiver`, taken at the precision of the device pixel
+// under the pointer: the event's own place is rounded to whole window pixels.
+QPoint Unzoomed(const QSinglePointEvent& event, const QWidget& receiver);
 
 // A control's box, given in the game's pixels and kept with the control, so that a new zoom places it anew
 // from the box itself.

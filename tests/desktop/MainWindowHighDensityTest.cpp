@@ -30,12 +30,13 @@ const TileCase kTileCases[] = {
 
 class MainWindowHighDensity : public GameWindows {
 protected:
-    // A press at a window place between two logical pixels, as the window system gives a device pixel's.
+    // A press at a window place between two logical pixels, a device pixel's, handed on as Qt does from the window
+    // system: the board's own place rounded to whole logical pixels, the place in the window unrounded.
     void PressAt(Qt::MouseButton button, QPointF client) {
         ui::PaintBox* board = puzzlemain->PaintBox1;
         const QPointF at = client - QPointF(board->pos());
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, board->mapToGlobal(at), button,
+            QMouseEvent event(type, at.toPoint(), client, puzzlemain->mapToGlobal(client), button,
                               type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(board, &event);
         }

@@ -1,11 +1,14 @@
-// Paint box: exact tile copies, tiles copied again at their places, partial repaints, press buttons, the left-press
-// capture and strokes.
+// Paint box: exact tile copies, tiles copied again at their places, partial repaints, press buttons, places at a
+// device pixel's precision, the left-press capture and strokes.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <vector>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
 
@@ -13,6 +16,10 @@
 #include "tests/WaitBound.h"
 #include "ui/ModalShow.h"
 #include "ui/PaintBox.h"
+#include "ui/Zoom.h"
+
+// Readable failure messages for the places handed on.
+static void PrintTo(const QPoint& p, std::ostream* out) { *out << "(" << p.x() << "," << p.y() << ")"; }
 
 namespace korv::ui::test {
 namespace {
@@ -158,6 +165,51 @@ TEST_F(PaintBoxPointer, MovesOverTheBoxArriveWithOrWithoutAButton) {
     QTest::mouseMove(window.native(), onWindow({9, 9}));
     QTest::mouseRelease(window.native(), Qt::RightButton, {}, onWindow({9, 9}));
     EXPECT_EQ(moves, (std::vector<QPoint>{{2, 2}, {9, 9}}));
+}
+
+struct DevicePixelCase {
+    const char* name;
+    int zoom;
+    QPointF inBox;  // a device pixel's top-left, in the box's window pixels
+    std::optional<QPoint> gamePixel;  // none: off the box
+};
+
+// Device pixels at ratios of 2 and 3 that Qt's rounding of the event's own place moves into the next game pixel.
+const DevicePixelCase kDevicePixelCases[] = {
+    {"the last device pixels of a game pixel, at a ratio of 2", 1, {9.5, 0.5}, QPoint(9, 0)},
+    {"the last device pixels of a game pixel, at a ratio of 3", 1, {9 + 2.0 / 3, 2.0 / 3}, QPoint(9, 0)},
+    {"the box's last device pixel", 1, {29.5, 19.5}, QPoint(29, 19)},
+    {"the device pixel just left of the box", 1, {-0.5, 5}, std::nullopt},
+    {"the last device pixels of a game pixel at zoom 2", 2, {19.5, 3.5}, QPoint(9, 1)},
+};
+
+TEST_F(PaintBoxPointer, PressesAndMovesFallInTheGamePixelOfTheirDevicePixel) {
+    // As Qt hands an event on from the window system: its own place rounded, its place in the window unrounded.
+    const auto send = [&](QEvent::Type type, QPointF inBox, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF inWindow = inBox + QPointF(box.pos());
+        QMouseEvent event(type, inBox.toPoint(), inWindow, window.mapToGlobal(inWindow), button, buttons, {});
+        QApplication::sendEvent(&box, &event);
+    };
+    for (const DevicePixelCase& c : kDevicePixelCases) {
+        SCOPED_TRACE(c.name);
+        SetZoom(c.zoom, {&window});
+        presses.clear();
+        moves.clear();
+        send(QEvent::MouseMove, c.inBox, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, c.inBox, Qt::RightButton, Qt::RightButton);
+        send(QEvent::MouseButtonRelease, c.inBox, Qt::RightButton, Qt::NoButton);
+        using Presses = std::vector<std::pair<MouseButton, QPoint>>;
+        EXPECT_EQ(presses, (c.gamePixel ? Presses{{MouseButton::Right, *c.gamePixel}} : Presses{}));
+        EXPECT_EQ(moves, c.gamePixel ? std::vector<QPoint>{*c.gamePixel} : std::vector<QPoint>{});
+    }
+    SetZoom(kLeastZoom, {&window});
+}
+
+TEST_F(PaintBoxPointer, AMadeUpEventThatGivesItsOwnPlaceInTheWindowTooFallsWhereItsOwnPlaceIs) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(9.5, 0.5), window.mapToGlobal(QPointF(12.5, 4.5)),
+                      Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&box, &press);
+    EXPECT_EQ(presses, (std::vector<std::pair<MouseButton, QPoint>>{{MouseButton::Left, {9, 0}}}));
 }
 
 struct CaptureCase {
