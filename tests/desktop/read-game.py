@@ -153,9 +153,9 @@ if not check(frame is not None, "a frame named \"Brannock's Korvanite puzzle\"")
     sys.exit(f"FAULT: the application holds {children(app)}")
 for role, name in children(frame):
     print(f"  {role} {name!r}")
-check(children(frame) == [("label", "Harrow field"), ("table", "Board"), ("push button", "Settings"),
-                          ("push button", "Info"), ("push button", "Quit"), ("status bar", "")],
-      "the frame holds the title label, the board's table, the three buttons and a status bar, and no clue label")
+check(children(frame) == [("label", "Harrow field"), ("panel", "Board"), ("push button", "Settings"),
+                          ("push button", "Info"), ("push button", "Quit"), ("status bar", "Messages")],
+      "the frame holds the title label, the board's pane of cells, the three buttons and a status bar, and no clue label")
 board = frame[1]
 status = frame[frame.childCount - 1]
 print(f"  the status bar holds {children(status)}")
@@ -200,6 +200,11 @@ def step(what, act, focus=None, names=None, words=None):
           f"the focus goes once to each of {path}" if path else "the focus stays")
     told = [e["who"] for e in heard if e["type"].endswith("accessible-name") and isinstance(e["who"][0], int)]
     check(sorted(told) == sorted(names), f"a name event once for each of {sorted(names)} and for no other cell")
+    # A mark's header is told only when its words change, which only the changed cells' rows and columns can.
+    headers = [e["name"] for e in heard if e["type"].endswith("accessible-name") and "header" in str(e["who"][0])]
+    lines = len({row for row, _ in names}) + len({column for _, column in names})
+    if names:
+        check(len(headers) <= lines, f"{len(headers)} header name events, at most one for each changed row and column")
     for at, mark in names.items():
         check(name_now(at) == reads(at, mark), f"it reads {reads(at, mark)!r}")
     check(said() == words, f"the words said: {words}")
@@ -228,10 +233,16 @@ if table is not None:
 
     # Each step starts where the one before it left the board.
     for what, act, focus, names, words in [
+        ("Left at the board's edge", keys("Left"), None, {}, "Edge of the board"),
         ("Right", keys("Right"), (0, 1), {}, None),
         ("Space", keys("space"), None, {(0, 1): "filled"}, "filled"),
-        ("R", keys("r"), None, {}, f"Row 1, clue {ROW_CLUES[0]}: 1 empty, 1 filled, 18 empty"),
-        ("Shift+R", keys("shift+r"), None, {}, f"Column 2, clue {COLUMN_CLUES[1]}: 1 filled, 19 empty"),
+        ("R", keys("r"), None, {}, f"Row 1, clue {ROW_CLUES[0]}: filled 2; dots none; 19 undecided."),
+        ("Shift+R", keys("shift+r"), None, {}, f"Column 2, clue {COLUMN_CLUES[1]}: filled 1; dots none; 19 undecided."),
+        # With the clue help on, a mark may change its row's and column's clues, and no other.
+        ("C", keys("c"), None, {}, "Clue help on"),
+        ("Space with the clue help on", keys("space"), None, {(0, 1): "empty"}, "empty"),
+        ("Space again", keys("space"), None, {(0, 1): "filled"}, "filled"),
+        ("C again", keys("c"), None, {}, "Clue help off"),
         ("Down", keys("Down"), (1, 1), {}, None),
         ("X", keys("x"), None, {(1, 1): "dot"}, "dot"),
         ("Ctrl+Z", keys("ctrl+z"), None, {(1, 1): "empty"}, "empty"),
@@ -314,8 +325,9 @@ if info is not None:
         print(f"  example: {example_read}")
         # As the window draws it: the legend's example, its clues beside and above it.
         check(example_read == {"size": (3, 4),
-                               "rows": ["empty filled empty empty", "empty filled empty filled",
-                                        "filled filled filled filled"],
+                               "rows": [" ".join(f"{mark}, row {r + 1}, column {c + 1}" for c, mark in enumerate(marks.split()))
+                                        for r, marks in enumerate(["empty filled empty empty", "empty filled empty filled",
+                                                                   "filled filled filled filled"])],
                                "row headers": ["1", "1 1", "4"], "column headers": ["1", "3", "1", "2"]},
               "the example: 3 rows of 4 cells, the clues as headers")
 close_dialog(info, "Info")

@@ -44,7 +44,7 @@ TEST_F(ScreenReaderViews, EachWindowListsOnlyTheControlsThatMatterWithTheirRoles
     EXPECT_EQ(main->role(), QAccessible::Window);
     EXPECT_EQ(Name(main), "Brannock's Korvanite puzzle");
     EXPECT_EQ(ChildrenOf(main), (std::vector<Child>{{QAccessible::StaticText, "Harrow field"},
-                                                    {QAccessible::Table, "Board"},
+                                                    {QAccessible::Pane, "Board"},
                                                     {QAccessible::Button, "Settings"},
                                                     {QAccessible::Button, "Info"},
                                                     {QAccessible::Button, "Quit"},
@@ -69,13 +69,13 @@ TEST_F(ScreenReaderViews, EachWindowListsOnlyTheControlsThatMatterWithTheirRoles
     const std::vector<Child> infoChildren = ChildrenOf(infoView);
     ASSERT_EQ(infoChildren.size(), 11u);
     EXPECT_EQ(infoChildren[0], (Child{QAccessible::EditableText, "Help"}));
-    EXPECT_EQ(infoChildren[6], (Child{QAccessible::Table, "Example"}));
+    EXPECT_EQ(infoChildren[6], (Child{QAccessible::Pane, "Example"}));
     EXPECT_EQ(infoChildren[7], (Child{QAccessible::Link, "Home page"}));
     EXPECT_EQ(infoChildren[8], (Child{QAccessible::Link, "Feedback"}));
     EXPECT_EQ(infoView->child(7)->text(QAccessible::Description).toStdString(), "https://www.korvanite.org");
 }
 
-TEST_F(ScreenReaderViews, TheBoardIsATableOfCellsWithTheCluesAsHeadersAndTheCursorAsFocus) {
+TEST_F(ScreenReaderViews, TheBoardIsAPaneOfTableCellsWithTheCluesAsHeadersAndTheCursorAsFocus) {
     ShowMain();
     QAccessibleInterface* board = ViewOf(puzzlemain->PaintBox1);
     QAccessibleTableInterface* table = board->tableInterface();
@@ -131,7 +131,7 @@ TEST_F(ScreenReaderViews, ClueHelpIsReadInTheHeaders) {
     EXPECT_EQ(rowHeader(1), "3 1; does not fit");
     // Row 17 is a run of 20.
     for (int column = 0; column < 20; ++column) Press(Qt::LeftButton, CellCentre(column, 16));
-    EXPECT_EQ(rowHeader(16), "20 done");
+    EXPECT_EQ(rowHeader(16), "20 crossed off");
 }
 
 TEST_F(ScreenReaderViews, TheHelpIsOneTextOfAllItsLinesWhateverTheScrollerShows) {
