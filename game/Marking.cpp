@@ -87,30 +87,40 @@ void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects,
 }
 
 // A stroke's cells are taken back latest first, down to the step that began it.
-void Undo(GameState& game, PressEffects& effects) {
+std::optional<StepCells> Undo(GameState& game, PressEffects& effects) {
     std::optional<MoveStep> step = game.history.TakeBack();
-    if (!step) return;
+    if (!step) return std::nullopt;
+    StepCells changed;
     RequestCue(Reversed(game, *step), effects);
     for (;;) {
-        ChangeCell(game, CellOf(*step), Reversed(game, *step), effects);
+        const MarkTransition change = Reversed(game, *step);
+        ChangeCell(game, CellOf(*step), change, effects);
+        changed.cells.set(IndexOf(CellOf(*step)));
+        changed.now = change.after;
         if (!step->joinsPrevious) break;
         step = game.history.TakeBack();
         // The ring forgot the stroke's first steps.
         if (!step) break;
     }
     WinTest(game, effects);
+    return changed;
 }
 
-void Redo(GameState& game, PressEffects& effects) {
+std::optional<StepCells> Redo(GameState& game, PressEffects& effects) {
     std::optional<MoveStep> step = game.history.DoAgain();
-    if (!step) return;
+    if (!step) return std::nullopt;
+    StepCells changed;
     RequestCue(Replayed(game, *step), effects);
-    ChangeCell(game, CellOf(*step), Replayed(game, *step), effects);
-    while (game.history.NextJoinsStroke()) {
+    for (;;) {
+        const MarkTransition change = Replayed(game, *step);
+        ChangeCell(game, CellOf(*step), change, effects);
+        changed.cells.set(IndexOf(CellOf(*step)));
+        changed.now = change.after;
+        if (!game.history.NextJoinsStroke()) break;
         step = game.history.DoAgain();
-        ChangeCell(game, CellOf(*step), Replayed(game, *step), effects);
     }
     WinTest(game, effects);
+    return changed;
 }
 
 }  // namespace korv

@@ -1,6 +1,7 @@
 // Marking cells by a press of the mouse or of a key, taking presses back and doing them again, and the win test.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -48,11 +49,18 @@ enum class HistoryStep { New, JoinsStroke };
 // window again.
 void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects, HistoryStep step = HistoryStep::New);
 
+// The cells that one undo or redo changed, and the mark they hold now: a step's cells all had the same
+// mark before it and all have the same one after it.
+struct StepCells {
+    std::bitset<kCellCount> cells;  // by CellIndex
+    CellState now = Empty;
+};
+
 // Undo takes back the latest step still in effect, redo does again the one taken back last: a single press,
 // or every cell of a stroke at once. Each plays the cue of its press once, draws its cells, restores the
 // counters and runs the win test once, as the press itself had them. With nothing to take back, or nothing
-// to do again, nothing happens at all.
-void Undo(GameState& game, PressEffects& effects);
-void Redo(GameState& game, PressEffects& effects);
+// to do again, nothing happens at all, and none is returned.
+std::optional<StepCells> Undo(GameState& game, PressEffects& effects);
+std::optional<StepCells> Redo(GameState& game, PressEffects& effects);
 
 }  // namespace korv

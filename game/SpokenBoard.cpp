@@ -1,6 +1,8 @@
 // Spoken words of the board, written into a caller's buffer so that reading allocates nothing.
 #include "game/SpokenBoard.h"
 
+#include <bit>
+#include <bitset>
 #include <charconv>
 #include <cstddef>
 
@@ -24,6 +26,22 @@ public:
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
         return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
     }
+    // "7, 9 to 11, 13" for places 6, 8 to 10 and 12 (from 0), or "none".
+    Writer& places(const std::bitset<kBoardSide>& at) {
+        if (at.none()) return *this << "none";
+        bool first = true;
+        for (int start = 0; start < kBoardSide; ++start) {
+            if (!at.test(static_cast<std::size_t>(start))) continue;
+            int end = start;
+            while (end + 1 < kBoardSide && at.test(static_cast<std::size_t>(end + 1))) ++end;
+            if (!first) *this << ", ";
+            first = false;
+            *this << start + 1;
+            if (end > start) *this << " to " << end + 1;
+            start = end;
+        }
+        return *this;
+    }
     std::string_view text() const { return {out_.data(), used_}; }
 
 private:
@@ -43,11 +61,16 @@ std::string_view CellWords(CellState state) {
 std::string_view ClueWords(const LineRuns& runs, const LineProgress* progress, SpokenBuffer& out) {
     Writer words(out);
     if (runs.count == 0) words << "no filled cells";
+    bool anyCrossedOff = false;
+    for (int run = 0; progress != nullptr && run < runs.count; ++run)
+        anyCrossedOff = anyCrossedOff || progress->crossedOff[static_cast<std::size_t>(run)];
+    // Apart, so that a reader's pause keeps "crossed off" with its own number.
+    const std::string_view between = anyCrossedOff ? ", " : " ";
     for (int run = 0; run < runs.count; ++run) {
         const auto at = static_cast<std::size_t>(run);
-        if (run > 0) words << " ";
+        if (run > 0) words << between;
         words << runs.lengths[at];
-        if (progress != nullptr && progress->crossedOff[at]) words << " done";
+        if (anyCrossedOff && progress->crossedOff[at]) words << " crossed off";
     }
     if (progress != nullptr && progress->contradicted) words << "; does not fit";
     return words.text();
@@ -55,17 +78,19 @@ std::string_view ClueWords(const LineRuns& runs, const LineProgress* progress, S
 
 std::string_view LineWords(ClueFamily family, int line, std::string_view clueWords, std::span<const CellState> cells,
                            SpokenBuffer& out) {
-    Writer words(out);
-    words << (family == ClueFamily::Row ? "Row " : "Column ") << line + 1 << ", clue " << clueWords << ": ";
-    std::size_t start = 0;
-    for (std::size_t i = 1; i <= cells.size(); ++i) {
-        if (i < cells.size() && Normalized(cells[i]) == Normalized(cells[start])) continue;
-        if (start > 0) words << ", ";
-        const int count = static_cast<int>(i - start);
-        const bool dots = Normalized(cells[start]) == Dot;
-        words << count << " " << (dots && count > 1 ? "dots" : CellWords(cells[start]));
-        start = i;
+    std::bitset<kBoardSide> filled;
+    std::bitset<kBoardSide> dots;
+    int undecided = 0;
+    for (std::size_t i = 0; i < cells.size() && i < filled.size(); ++i) {
+        const CellState mark = Normalized(cells[i]);
+        if (mark == Full) filled.set(i);
+        else if (mark == Dot) dots.set(i);
+        else ++undecided;
     }
+    Writer words(out);
+    words << (family == ClueFamily::Row ? "Row " : "Column ") << line + 1 << ", clue " << clueWords << ": filled ";
+    words.places(filled) << "; dots ";
+    words.places(dots) << "; " << undecided << " undecided.";
     return words.text();
 }
 
@@ -85,5 +110,33 @@ std::string_view HintWords(const Hint& hint) {
     if (hint.kind == HintKind::Contradiction) return "Hint: this mark is wrong";
     return Normalized(hint.decided) == Full ? "Hint: its line's clue fills this cell" : "Hint: its line's clue leaves this cell empty";
 }
+
+std::string_view StepWords(const StepCells& step, SpokenBuffer& out) {
+    std::bitset<kBoardSide> rows;
+    std::bitset<kBoardSide> columns;
+    for (int column = 0; column < kBoardSide; ++column)
+        for (int row = 0; row < kBoardSide; ++row)
+            if (step.cells.test(static_cast<std::size_t>(CellIndex(column, row)))) {
+                rows.set(static_cast<std::size_t>(row));
+                columns.set(static_cast<std::size_t>(column));
+            }
+    const CellState mark = Normalized(step.now);
+    const std::string_view became = mark == Full ? " filled" : mark == Dot ? " dotted" : " emptied";
+    Writer words(out);
+    if (rows.count() == 1) {
+        const int row = static_cast<int>(std::countr_zero(rows.to_ulong()));
+        words << "Row " << row + 1 << (columns.count() == 1 ? ", column " : ", columns ");
+        words.places(columns) << became;
+    } else if (columns.count() == 1) {
+        const int column = static_cast<int>(std::countr_zero(columns.to_ulong()));
+        words << "Column " << column + 1 << ", rows ";
+        words.places(rows) << became;
+    } else {
+        words << static_cast<int>(step.cells.count()) << " cells" << became;
+    }
+    return words.text();
+}
+
+std::string_view ClueHelpWords(bool on) { return on ? "Clue help on" : "Clue help off"; }
 
 }  // namespace korv

@@ -1,4 +1,5 @@
-// What a screen reader says of the board: a cell's mark, a line's clue with its help, and a line's marks, in words.
+// What a screen reader says of the board: a cell's mark, a line's clue with its help, a line's marks, what an
+// undo or a redo changed, and the keys that changed nothing, in words.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "game/Clues.h"
 #include "game/GameState.h"
 #include "game/Hint.h"
+#include "game/Marking.h"
 
 namespace korv {
 
@@ -18,12 +20,14 @@ using SpokenBuffer = std::array<char, 512>;
 // "empty", "filled" or "dot".
 std::string_view CellWords(CellState state);
 
-// The clue's numbers in the line's order ("2 1 4"), or "no filled cells"; with `progress`, each crossed-off
-// number is followed by "done", and a line that no arrangement fits ends in "; does not fit".
+// The clue's numbers in the line's order ("2 1 4"), or "no filled cells"; with `progress`, a line with a
+// crossed-off number reads "2 crossed off, 1, 4", the numbers apart, and a line that no arrangement fits ends
+// in "; does not fit".
 std::string_view ClueWords(const LineRuns& runs, const LineProgress* progress, SpokenBuffer& out);
 
-// "Row 5, clue 2 1 4: 2 filled, 3 empty, 1 dot, 2 dots, 12 empty": the line as a player counts it (from 1), its clue
-// words and its marks as runs, in the line's order. `line` from 0.
+// "Row 5, clue 2 1 4: filled 1 to 2, 7; dots 6, 9; 15 undecided.": the line as a player counts it (from 1), its
+// clue words, the places of its filled cells and of its dots, and how many cells are still unmarked. `line`
+// from 0.
 std::string_view LineWords(ClueFamily family, int line, std::string_view clueWords, std::span<const CellState> cells,
                            SpokenBuffer& out);
 
@@ -35,5 +39,17 @@ std::string_view ChangedCellsWords(int count, SpokenBuffer& out);
 
 // What a hint found at the cell it puts the cursor on.
 std::string_view HintWords(const Hint& hint);
+
+// Where an undo or a redo changed cells and what they became: "Row 3, columns 4 to 7 emptied", "Column 5,
+// rows 2, 4 filled", "Row 1, column 2 dotted"; "6 cells emptied" for cells on more than one row and column.
+std::string_view StepWords(const StepCells& step, SpokenBuffer& out);
+
+// "Clue help on" or "Clue help off".
+std::string_view ClueHelpWords(bool on);
+
+// Keys that change nothing say why.
+inline constexpr std::string_view kEdgeOfTheBoardWords = "Edge of the board";
+inline constexpr std::string_view kNothingToUndoWords = "Nothing to undo";
+inline constexpr std::string_view kNothingToRedoWords = "Nothing to redo";
 
 }  // namespace korv

@@ -32,7 +32,7 @@ constexpr auto kHelp18 = StoreText<49>("Keys: arrows move, Space fills, X dots, 
 constexpr auto kHelp19 = StoreText<46>("an arrow drag, Ctrl+Z undoes, Ctrl+Y redoes, H");
 constexpr auto kHelp20 = StoreText<45>("hints, Ctrl+N starts a new generated picture,");
 constexpr auto kHelp21 = StoreText<46>("Ctrl+Plus, Ctrl+Minus and Ctrl+0 set the zoom,");
-constexpr auto kHelp22 = StoreText<46>("R and Shift+R read the cursor's row or column.");
+constexpr auto kHelp22 = StoreText<50>("R, Shift+R: row, column's filled, dots, undecided.");
 constexpr auto kHelp23 = StoreText<9>("Have fun!");
 constexpr auto kHelp24 = StoreText<8>("Brannock");
 

@@ -21,6 +21,7 @@
 #include "game/BoardGeometry.h"
 #include "game/Cues.h"
 #include "game/Hint.h"
+#include "game/SpokenBoard.h"
 #include "game/Stroke.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
@@ -203,7 +204,9 @@ Tpuzzlemain::Tpuzzlemain() {
         QStringLiteral("20 by 20 cells. Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or "
                        "Enter fills or clears its cell, X or the full stop puts a dot; Shift with an arrow key "
                        "gives the next cell the same change; Ctrl+Z takes a move back, Ctrl+Shift+Z or Ctrl+Y "
-                       "does it again; H shows a hint; C crosses off the clues that the marks prove."));
+                       "does it again; H shows a hint; C crosses off the clues that the marks prove; R and Shift+R "
+                       "read the cursor's row or column. A cell reads filled (the legend's Full (Marked)), dot "
+                       "(the legend's Empty (with dot)) or empty."));
     cursorOutline = new ui::Outline(this, QColor(kOutlineColour));
     // Under the clue labels, which are made after them.
     rowClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
@@ -418,8 +421,18 @@ bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Tpuzzlemain::DoBoardAction(BoardAction action) {
+    // A key that changes nothing says so, which a listener could not tell from a reader that lags; an undo or a
+    // redo of a stroke says where (a single cell's new mark the telling says itself).
+    const auto tellStep = [this](const std::optional<StepCells>& step, std::string_view nothing) {
+        if (!ScreenReaderTelling::Listening()) return;
+        if (!step) telling_->addWords(BoardReading::words(nothing));
+        else if (step->cells.count() > 1) telling_->addWords(BoardReading::stepWords(*step));
+    };
     if (const std::optional<CursorMove> move = CursorMoveOf(action)) {
-        PlaceCursor(CursorMoved(cursor_, *move));
+        const Cell to = CursorMoved(cursor_, *move);
+        if (to == cursor_ && ScreenReaderTelling::Listening())
+            telling_->addWords(BoardReading::words(kEdgeOfTheBoardWords));
+        PlaceCursor(to);
         ShowOutline(cursor_);
         if (IsStrokeStep(action) && keyChange_) StrokeStep(Game(), Ui(), *keyChange_, cursor_, *this);
         return;
@@ -430,18 +443,25 @@ void Tpuzzlemain::DoBoardAction(BoardAction action) {
             ShowOutline(cursor_);
             keyChange_ = BeginStroke(Game(), Ui(), action == BoardAction::Fill ? Button::Left : Button::Right, cursor_, *this);
             break;
-        case BoardAction::Undo: Undo(Game(), *this); break;
-        case BoardAction::Redo: Redo(Game(), *this); break;
+        case BoardAction::Undo: tellStep(Undo(Game(), *this), kNothingToUndoWords); break;
+        case BoardAction::Redo: tellStep(Redo(Game(), *this), kNothingToRedoWords); break;
         case BoardAction::Hint: ShowHint(); break;
         case BoardAction::ClueHelp:
             Ui().settings.clueHelpOn = !Ui().settings.clueHelpOn;
             ShowClueHelp();
             ui::TellHeadersChanged(PaintBox1);
+            if (ScreenReaderTelling::Listening())
+                telling_->addWords(BoardReading::words(ClueHelpWords(Ui().settings.clueHelpOn)));
             break;
         case BoardAction::NewPicture: StartGeneratedPicture(); break;
-        // Nothing changes: the cursor's row or column said.
-        case BoardAction::ReadRow: ui::Say(this, boardReading_.lineWords(ClueFamily::Row, cursor_.row)); break;
-        case BoardAction::ReadColumn: ui::Say(this, boardReading_.lineWords(ClueFamily::Column, cursor_.column)); break;
+        // Nothing changes: the cursor's row or column said, its words made only for a listener.
+        case BoardAction::ReadRow:
+            if (ScreenReaderTelling::Listening()) ui::Say(this, boardReading_.lineWords(ClueFamily::Row, cursor_.row));
+            break;
+        case BoardAction::ReadColumn:
+            if (ScreenReaderTelling::Listening())
+                ui::Say(this, boardReading_.lineWords(ClueFamily::Column, cursor_.column));
+            break;
         // The buttons' keys, each as its button's click, cue included.
         case BoardAction::Info: knopinfoClick(); break;
         case BoardAction::Settings: knopsettingsClick(); break;

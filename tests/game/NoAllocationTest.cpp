@@ -88,8 +88,11 @@ TEST(Play, AllocatesNothing) {
         }
         said += ChangedCellsWords(game.correctMarks + game.wrongMarks, spoken).size();
         // More presses than the history holds, so that its ring has wrapped round.
-        for (int step = 0; step < 300; ++step) Undo(game, effects);
-        for (int step = 0; step < 200; ++step) Redo(game, effects);
+        for (int step = 0; step < 300; ++step)
+            if (const std::optional<StepCells> undone = Undo(game, effects)) said += StepWords(*undone, spoken).size();
+        for (int step = 0; step < 200; ++step)
+            if (const std::optional<StepCells> redone = Redo(game, effects)) said += StepWords(*redone, spoken).size();
+        said += ClueHelpWords(game.correctMarks % 2 == 0).size();
         PressCell(game, Button::Right, {4, 4}, effects);
         StartPuzzle(game, title);
         while (const std::optional<Hint> hint = FindHint(game)) {

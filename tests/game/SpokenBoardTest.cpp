@@ -1,8 +1,10 @@
-// The board in words: cell marks, clue numbers with the clue help's progress, and a line's marks as runs.
+// The board in words: cell marks, clue numbers with the clue help's progress, a line's marks by their places, and
+// where an undo or a redo changed cells.
 #include "game/SpokenBoard.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,10 +43,11 @@ TEST(SpokenBoard, ClueWordsReadTheNumbersInOrderWithTheHelpsProgress) {
         {Runs({}), std::nullopt, "no filled cells"},
         {Runs({20}), std::nullopt, "20"},
         {Runs({2, 1, 4}), LineProgress{}, "2 1 4"},
-        {Runs({1, 1, 1}), firstAndLast, "1 done 1 1 done"},
+        // A crossed-off number sets every number apart, so that "crossed off" cannot run into the next one.
+        {Runs({1, 3, 1}), firstAndLast, "1 crossed off, 3, 1 crossed off"},
         {Runs({3, 1}), contradicted, "3 1; does not fit"},
         {Runs({}), contradicted, "no filled cells; does not fit"},
-        {Runs({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), allTen, "1 done 1 done 1 done 1 done 1 done 1 done 1 done 1 done 1 done 1 done"},
+        {Runs({10, 9}), allTen, "10 crossed off, 9 crossed off"},
     };
     for (const Case& c : cases) {
         SpokenBuffer buffer;
@@ -52,7 +55,7 @@ TEST(SpokenBoard, ClueWordsReadTheNumbersInOrderWithTheHelpsProgress) {
     }
 }
 
-TEST(SpokenBoard, LineWordsTellTheLineItsClueAndItsMarksAsRuns) {
+TEST(SpokenBoard, LineWordsTellTheLineItsClueAndThePlacesOfItsMarks) {
     struct Case {
         ClueFamily family;
         int line;
@@ -61,17 +64,42 @@ TEST(SpokenBoard, LineWordsTellTheLineItsClueAndItsMarksAsRuns) {
         std::string words;
     };
     const std::vector<Case> cases = {
-        {ClueFamily::Row, 4, "2 1 4", "##???.??????????????", "Row 5, clue 2 1 4: 2 filled, 3 empty, 1 dot, 14 empty"},
-        {ClueFamily::Column, 0, "no filled cells", "????????????????????", "Column 1, clue no filled cells: 20 empty"},
-        {ClueFamily::Column, 19, "1", "#..................#", "Column 20, clue 1: 1 filled, 18 dots, 1 filled"},
-        {ClueFamily::Row, 19, "1 1", "#.#.#.#.#.#.#.#.#.#.",
-         "Row 20, clue 1 1: 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, "
-         "1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot, 1 filled, 1 dot"},
+        {ClueFamily::Row, 12, "1 3 1 1 1 1", "??????#?###?#??#?#?#",
+         "Row 13, clue 1 3 1 1 1 1: filled 7, 9 to 11, 13, 16, 18, 20; dots none; 12 undecided."},
+        {ClueFamily::Row, 4, "2 1 4", "##???.??????????????", "Row 5, clue 2 1 4: filled 1 to 2; dots 6; 17 undecided."},
+        {ClueFamily::Column, 0, "no filled cells", "????????????????????",
+         "Column 1, clue no filled cells: filled none; dots none; 20 undecided."},
+        {ClueFamily::Column, 19, "1 1", "#..................#", "Column 20, clue 1 1: filled 1, 20; dots 2 to 19; 0 undecided."},
+        {ClueFamily::Row, 19, "20", "####################", "Row 20, clue 20: filled 1 to 20; dots none; 0 undecided."},
     };
     for (const Case& c : cases) {
         SpokenBuffer buffer;
         const std::vector<CellState> cells = CellsFromText(c.cells);
         EXPECT_EQ(LineWords(c.family, c.line, c.clue, cells, buffer), c.words);
+    }
+}
+
+TEST(SpokenBoard, StepWordsSayWhereAnUndoOrARedoChangedCellsAndWhatTheyBecame) {
+    struct Case {
+        std::vector<Cell> cells;
+        CellState now;
+        std::string words;
+    };
+    const std::vector<Case> cases = {
+        {{{3, 2}, {4, 2}, {5, 2}, {6, 2}}, Empty, "Row 3, columns 4 to 7 emptied"},
+        // A stroke passes over cells in another state and leaves them alone.
+        {{{0, 0}, {1, 0}, {3, 0}, {19, 0}}, Full, "Row 1, columns 1 to 2, 4, 20 filled"},
+        {{{4, 1}, {4, 2}, {4, 8}}, Dot, "Column 5, rows 2 to 3, 9 dotted"},
+        {{{1, 0}}, Full, "Row 1, column 2 filled"},
+        // Shift and the arrows can turn a stroke round a corner.
+        {{{5, 5}, {6, 5}, {6, 6}}, Empty, "3 cells emptied"},
+    };
+    for (const Case& c : cases) {
+        StepCells step;
+        for (const Cell cell : c.cells) step.cells.set(static_cast<std::size_t>(CellIndex(cell.column, cell.row)));
+        step.now = c.now;
+        SpokenBuffer buffer;
+        EXPECT_EQ(StepWords(step, buffer), c.words);
     }
 }
 
@@ -93,7 +121,7 @@ TEST(SpokenBoard, TheLongestLineFitsTheBuffer) {
     const std::vector<CellState> cells = CellsFromText("#.#.#.#.#.#.#.#.#.#.");
     const std::string_view words = LineWords(ClueFamily::Column, 19, clueWords, cells, line);
     EXPECT_LT(words.size(), line.size());
-    EXPECT_TRUE(words.ends_with("1 filled, 1 dot")) << words;
+    EXPECT_TRUE(words.ends_with("dots 2, 4, 6, 8, 10, 12, 14, 16, 18, 20; 0 undecided.")) << words;
 }
 
 }  // namespace

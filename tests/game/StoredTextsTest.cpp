@@ -45,7 +45,7 @@ TEST(StoredTexts, DecodeToTheirReadableForms) {
 
 TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
     constexpr std::size_t lengths[kHelpLineCount] = {49, 49, 47, 48, 45, 48, 47, 1, 10, 1, 49, 50,
-                                                     48, 48, 47, 21, 1, 49, 46, 45, 46, 46, 9, 8};
+                                                     48, 48, 47, 21, 1, 49, 46, 45, 46, 50, 9, 8};
     for (std::size_t i = 0; i < InfoLines.size(); ++i) {
         EXPECT_EQ(InfoLines[i].size(), lengths[i]) << "line " << i + 1;
         StoredTextBuffer buffer{};

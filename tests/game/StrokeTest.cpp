@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,13 +162,22 @@ TEST(Stroke, OneUndoTakesTheWholeStrokeBackAndOneRedoDoesItAgain) {
     DragStroke(game, ui, 4, kRow, effects);
     EndStroke(ui);
     effects.events.clear();
-    Undo(game, effects);
+    // Each gives the stroke's cells and the mark they hold now, for a screen reader to say where.
+    std::bitset<kCellCount> strokeCells;
+    for (const int column : {2, 3, 4}) strokeCells.set(static_cast<std::size_t>(CellIndex(column, kRow)));
+    const std::optional<StepCells> undone = Undo(game, effects);
     EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 4 5 0", "draw 3 5 0", "draw 2 5 0"}));
     EXPECT_EQ(game.wrongMarks, 1);
+    ASSERT_TRUE(undone.has_value());
+    EXPECT_EQ(undone->cells, strokeCells);
+    EXPECT_EQ(undone->now, Empty);
     effects.events.clear();
-    Redo(game, effects);
+    const std::optional<StepCells> redone = Redo(game, effects);
     EXPECT_EQ(effects.events, (Events{"cue snd01", "draw 2 5 1", "draw 3 5 1", "draw 4 5 1"}));
     EXPECT_EQ(game.wrongMarks, 4);
+    ASSERT_TRUE(redone.has_value());
+    EXPECT_EQ(redone->cells, strokeCells);
+    EXPECT_EQ(redone->now, Full);
     Undo(game, effects);
     Undo(game, effects);
     EXPECT_EQ(game.board, GameState{}.board) << "the press before the stroke is a step of its own";

@@ -91,8 +91,8 @@ TEST(Undo, TableOfCases) {
 TEST(Undo, WithNothingToTakeBackOrDoAgainNotEvenTheWinTestRuns) {
     GameState game;  // counters 0 = 0: a press anywhere shows the win window
     RecordingEffects effects;
-    Undo(game, effects);
-    Redo(game, effects);
+    EXPECT_FALSE(Undo(game, effects).has_value());
+    EXPECT_FALSE(Redo(game, effects).has_value());
     EXPECT_EQ(effects.events, Events{});
 }
 

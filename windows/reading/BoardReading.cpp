@@ -52,6 +52,13 @@ QString BoardReading::changedCellsWords(int count) {
 
 QString BoardReading::hintWords(const Hint& hint) { return FromWords(HintWords(hint)); }
 
+QString BoardReading::stepWords(const StepCells& step) {
+    SpokenBuffer words;
+    return FromWords(StepWords(step, words));
+}
+
+QString BoardReading::words(std::string_view words) { return FromWords(words); }
+
 QString BoardReading::clueWords(ClueFamily family, int line) const {
     SpokenBuffer clue;
     return FromWords(clueWordsInto(family, line, clue));

@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "game/Hint.h"
 #include "game/LineSolver.h"
+#include "game/Marking.h"
 #include "game/SpokenBoard.h"
 #include "ui/AccessibleTable.h"
 
@@ -32,11 +33,15 @@ public:
     int focusRow() const override { return cursor_.row; }
     int focusColumn() const override { return cursor_.column; }
 
-    // "Row 5, clue 2 1 4: 2 filled, 18 empty": the line, its clue (with the clue help's progress while it is on)
-    // and its marks.
+    // "Row 5, clue 2 1 4: filled 1 to 2; dots none; 18 undecided.": the line, its clue (with the clue help's
+    // progress while it is on) and its marks.
     QString lineWords(ClueFamily family, int line) const;
     static QString changedCellsWords(int count);
     static QString hintWords(const Hint& hint);
+    // "Row 3, columns 4 to 7 emptied": where an undo or a redo changed cells.
+    static QString stepWords(const StepCells& step);
+    // The core's fixed words, such as kNothingToUndoWords.
+    static QString words(std::string_view words);
 
 private:
     QString clueWords(ClueFamily family, int line) const;
