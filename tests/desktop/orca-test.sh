@@ -22,7 +22,8 @@ start_game_for_orca "$program"
 wait_for 40 "Orca reads the board's first cell with its clues" \
   eval 'speech | grep -qF "1 1 1 1 1 row header 1 1 1 4 column header empty, row 1, column 1"'
 # Harrow field's clues: rows 1, 2 and 20 1 1 1 1 1, 3 1 and 2 2 2 2; columns 1, 2 and 20 1 1 1 4, 3 1 1 1 and 3 3 2.
-# A move says the clue that changed and the one cell, as in a spreadsheet; a mark says the mark.
+# A move says the clue that changed and the one cell, as in a spreadsheet; a mark says the mark; a key that
+# changes nothing says so, C the clue help's state, and an undo or a redo of a stroke (here over a dot) where.
 while read -r key words; do
   said_after "$key" "$words"
 done << 'KEYS'
@@ -40,6 +41,11 @@ Left Edge of the board
 ctrl+y Nothing to redo
 c Clue help on
 c Clue help off
+space filled
+shift+Right column header
+shift+Right column header
+ctrl+z Row 1, columns 1, 3 emptied
+ctrl+y Row 1, columns 1, 3 filled
 KEYS
 # A new game is said each time, whatever the events of its clues (the blind solve checks ten of each).
 new_games_are_said 10 3
