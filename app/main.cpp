@@ -18,6 +18,7 @@
 #include "media/PlayCue.h"
 #include "ui/ExposeHook.h"
 #include "ui/MaskedImage.h"
+#include "ui/OnScreen.h"
 #include "ui/QuitOnSignals.h"
 #include "ui/WindowFace.h"
 #include "ui/WindowGone.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
         korv::PrepareAudio();
         AfterFirstPaint(&puzzlemain);
         puzzlemain.move(225, 94);
+        // Its frame, unknown until the window manager has framed it, stands on the screen too.
+        korv::ui::KeepOnScreenOnceFramed(&puzzlemain);
         // Before the first show, so that the windows open at their zoom; a zoom too large for the screen is cut.
         puzzlemain.ZoomTo(commandLine.zoom);
         puzzlemain.show();
