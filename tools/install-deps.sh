@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core fonts-kaushanscript
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston openbox
+  xvfb xauth imagemagick xdotool x11-xserver-utils x11-utils weston openbox python3-xlib
   desktop-file-utils appstream man-db dpkg-dev lintian
   libx11-dev libxdamage-dev libxcb1-dev
   at-spi2-core python3-pyatspi orca
