@@ -601,6 +601,8 @@ void Tpuzzlemain::showWinWindow() {
     // The finished board behind the win window shows its clues crossed off, and a reader says the last mark
     // before the window opens.
     AfterInput();
+    // Said with the window's own caption as the reader names it: which picture is solved.
+    if (ScreenReaderTelling::Listening()) winst2->setAccessibleDescription(QStringLiteral("Solved: ") + Label15->text());
     winst2->ShowModal();
     FormPaint();
 }
