@@ -12,8 +12,8 @@
 
 namespace korv::test {
 
-// The main and info windows' cues wait for soundOn, the sound box's own cue for the box; OK,
-// Cancel and the opening buttons share snd01, so it needs one of the two.
+// The main and info windows' cues wait for soundOn, the sound box's own cue for the box (or for soundOn, at a
+// close that puts the box back); OK, Cancel and the opening buttons share snd01, so it needs one of the two.
 class GatedCues : public CueBackend {
 public:
     void play(std::string_view cueName) override {
@@ -24,7 +24,8 @@ public:
         if (cueName == "snd01")
             open = soundOn || boxTicked;
         else if (cueName == "snd06")
-            open = boxTicked;
+            // The box ticked, or a close that puts it back to the sound left on.
+            open = boxTicked || soundOn;
         else if (cueName == "snd02" || cueName == "snd03" || cueName == "snd04" || cueName == "snd05" ||
                  cueName == "snd07")
             open = soundOn;

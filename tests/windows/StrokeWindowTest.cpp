@@ -174,13 +174,14 @@ TEST_F(Strokes, ClueHelpCrossesOffProvenNumbersShowsContradictionsAndHighlightsT
     Key(Qt::Key_Down);
     EXPECT_EQ(puzzlemain->rowClueBand->geometry().top(), TileStart(2));
 
-    // Cancel puts the box back as it stood at the opening, and the clues follow at the next paint.
+    // Cancel keeps the setting as it stood at the opening; OK takes the box's change, and the clues follow at the
+    // next paint.
     WhenShown(settings, [this] {
         settings->CheckBoxclues()->setChecked(false);
         settings->knop_cancelClick();
     });
     puzzlemain->knopsettingsClick();
-    EXPECT_TRUE(settings->CheckBoxclues()->isChecked());
+    EXPECT_TRUE(Ui().settings.clueHelpOn);
     WhenShown(settings, [this] {
         settings->CheckBoxclues()->setChecked(false);
         settings->knop_okClick();
