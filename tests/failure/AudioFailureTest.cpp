@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -94,7 +95,9 @@ protected:
     }
 
     void TearDown() override {
-        // A driver stuck writing into the pipe gets its error now, so the process can flush and end.
+        // A driver stuck writing into the pipe gets its error now, so the process can flush and end; the error,
+        // not the signal a write to a pipe without a reader raises, which would end the test's process.
+        std::signal(SIGPIPE, SIG_IGN);
         if (reader_ >= 0) close(reader_);
         std::remove(fifo_.c_str());
         GameWindows::TearDown();
