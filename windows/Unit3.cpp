@@ -90,6 +90,7 @@ void Tsettings::makeControls() {
     connect(chooser_, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
 
     auto* switchStyle = new ui::ZoomedStyle(this);
+    chooser_->setStyle(switchStyle);
     sound_ = SwitchBox(this, QRect(208, 76, 15, 17), switchStyle);
     // toggled fires only on a real change, by the player or by Cancel's restore.
     connect(sound_, &QCheckBox::toggled, this, [this] { CheckBoxsndClick(); });

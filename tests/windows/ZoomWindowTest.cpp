@@ -11,7 +11,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 #include "game/GameUi.h"
@@ -75,6 +77,14 @@ std::vector<std::string> MisplacedControls(QWidget* window, int zoom) {
         misplaced.push_back(seen.str());
     }
     return misplaced;
+}
+
+// The width of the chooser's arrow button as `style` lays it out.
+int ArrowButtonWidth(QComboBox* chooser, const QStyle* style) {
+    QStyleOptionComboBox option;
+    option.initFrom(chooser);
+    option.editable = chooser->isEditable();
+    return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, chooser).width();
 }
 
 WindowLayout Zoomed(WindowLayout layout, int zoom) {
@@ -185,6 +195,9 @@ TEST_F(Zooming, EveryWindowAndControlIsTheZoomTimesItsGamePixelBoxAtEachStepAndE
         EXPECT_EQ(zoomedTick.size(), tick.size() * zoom);
         EXPECT_EQ(settings->CheckBoxsnd()->style()->pixelMetric(QStyle::PM_IndicatorWidth),
                   QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth) * zoom);
+        // And the chooser's arrow button.
+        QComboBox* chooser = settings->ComboBox1();
+        EXPECT_EQ(ArrowButtonWidth(chooser, chooser->style()), ArrowButtonWidth(chooser, QApplication::style()) * zoom);
     }
 }
 
