@@ -1,13 +1,16 @@
-// Transparent text label: font resolution, fitted width and change-only repaints.
+// Transparent text label: font resolution, fitted width, the ink's place and change-only repaints.
 #include "ui/Label.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 
@@ -33,6 +36,74 @@ QStringList LinuxFamilies(const QStringList& families) {
 
 namespace {
 
+// Drawn from the origin n + phase (device pixels, n whole), the text's ink is the columns n + left up to n + right:
+// every column that any of it darkens, so that a text centred by them leaves as much blank at either side.
+struct InkAcross {
+    qreal phase = 0;
+    int left = 0;
+    int right = 0;
+};
+
+// The toolkit's glyph positions within a pixel.
+constexpr int kPhases = 4;
+
+InkAcross MeasureSharpestInk(const QFont& face, const QString& text, qreal ratio) {
+    const QFontMetricsF metrics(face);
+    // Room for the bearings past the advance on either side, which are less than the line's height.
+    const int margin = static_cast<int>(std::ceil(metrics.height() * ratio));
+    const QSize size(static_cast<int>(std::ceil(metrics.horizontalAdvance(text) * ratio)) + 2 * margin,
+                     static_cast<int>(std::ceil(metrics.height() * ratio)));
+    // Black on white, blended as on the window: the toolkit's text blending is not linear in the glyph's coverage.
+    QImage surface(size, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    InkAcross sharpest;
+    std::int64_t mostConcentrated = -1;
+    for (int step = 0; step < kPhases; ++step) {
+        const qreal phase = qreal(step) / kPhases;
+        surface.fill(Qt::white);
+        QPainter painter(&surface);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF((margin + phase) / ratio, metrics.ascent()), text);
+        painter.end();
+        // The sum of squared darkness: the same ink spread over more pixels, paler, sums to less.
+        std::int64_t concentration = 0;
+        int left = size.width();
+        int right = 0;
+        for (int x = 0; x < size.width(); ++x) {
+            int darkest = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                const int dark = 255 - qGray(surface.pixel(x, y));
+                concentration += dark * dark;
+                darkest = std::max(darkest, dark);
+            }
+            if (darkest == 0) continue;
+            left = std::min(left, x);
+            right = x + 1;
+        }
+        if (concentration > mostConcentrated && right > 0) {
+            mostConcentrated = concentration;
+            sharpest = {phase, left - margin, right - margin};
+        }
+    }
+    return sharpest;
+}
+
+// Of the phases the toolkit places glyphs at, the one at which the text's ink is most concentrated, and its columns
+// there. A stem narrower than a pixel, as the narrow face's are at nine pixels, drawn half a pixel aside shows as two
+// grey columns. `face` is at the size it is drawn at, unstruck or struck alike, and `ratio` the device pixel ratio.
+InkAcross SharpestInk(QFont face, const QString& text, qreal ratio) {
+    // The text alone: a line through it would widen its ink to its advance, and move it as the line comes and goes.
+    face.setStrikeOut(false);
+    // A clue strip draws the same few numbers in its two faces over and over, and each measure draws the text four
+    // times.
+    static QHash<QString, InkAcross> known;
+    const QString key = face.key() + QLatin1Char('|') + QString::number(ratio) + QLatin1Char('|') + text;
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) found = known.insert(key, MeasureSharpestInk(face, text, ratio));
+    return *found;
+}
+
 // The most characters a fitted label lays out: far more than the widest screen shows of any
 // real text, and few enough that even marks that take no room (which Qt lays out slowly) cost
 // little however long the text is.
@@ -52,7 +123,8 @@ Label::Label(QWidget* parent, QRect box, const LabelStyle& style, const QString&
       styleColour_(style.colour),
       alignment_(style.alignment),
       fitWidthToText_(style.fitWidthToText),
-      inkTop_(style.inkTop) {
+      inkTop_(style.inkTop),
+      inkInset_(style.inkInset) {
     // Before anything asks for its view: the toolkit keeps the first one it makes.
     InstallScreenReaderViews();
     setFont(Zoomed(FontOf(style)));
@@ -101,22 +173,41 @@ void Label::paintEvent(QPaintEvent*) {
     }
     const QString& shown = cut_ ? visiblePart_ : text_;
     const Qt::Alignment alignment = cut_ ? (alignment_ & Qt::AlignVertical_Mask) | Qt::AlignLeft : alignment_;
-    DrawLabelText(painter, this, rect(), shown, alignment, inkTop_);
+    DrawLabelText(painter, this, rect(), shown, alignment, inkTop_, inkInset_);
 }
 
 void DrawLabelText(QPainter& painter, const QWidget* device, QRect box, const QString& text, Qt::Alignment alignment,
-                   std::optional<int> inkTop) {
-    if (!inkTop) {
+                   std::optional<int> inkTop, std::optional<int> inkInset) {
+    if (!inkTop && !inkInset) {
         painter.drawText(box, int(alignment) | Qt::TextSingleLine, text);
         return;
     }
-    // A whole-pixel baseline that puts the ink's top row at inkTop; a text aligned to the top has its
-    // baseline one ascent below the box's top, so the box is moved by what that leaves over.
-    const QFontMetricsF metrics(painter.font(), device);
-    const qreal baseline = *inkTop * Zoom() - std::floor(metrics.tightBoundingRect(text).top());
-    const QRectF placed(box.left(), box.top() + baseline - metrics.ascent(), box.width(), box.height());
-    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    painter.drawText(placed, int(horizontal | Qt::AlignTop) | Qt::TextSingleLine, text);
+    QRectF placed = box;
+    Qt::Alignment placedAlignment = alignment;
+    if (inkTop) {
+        // A whole-pixel baseline that puts the ink's top row at inkTop; a text aligned to the top has its
+        // baseline one ascent below the box's top, so the box is moved by what that leaves over.
+        const QFontMetricsF metrics(painter.font(), device);
+        const qreal baseline = *inkTop * Zoom() - std::floor(metrics.tightBoundingRect(text).top());
+        placed.moveTop(box.top() + baseline - metrics.ascent());
+        placedAlignment = (placedAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    }
+    if (inkInset) {
+        // The origin's whole device pixel puts the ink's edge, or its middle, as near the aligned place as whole
+        // pixels allow; its phase is the one that draws the text sharpest.
+        const qreal ratio = device->devicePixelRatioF();
+        const InkAcross ink = SharpestInk(painter.font(), text, ratio);
+        const qreal inset = *inkInset * Zoom();
+        const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+        qreal whole = std::round((box.left() + inset) * ratio) - ink.left;
+        if (horizontal & Qt::AlignRight)
+            whole = std::round((box.left() + box.width() - inset) * ratio) - ink.right;
+        else if (horizontal & Qt::AlignHCenter)
+            whole = std::round((box.left() + box.width() / 2.0) * ratio - (ink.left + ink.right) / 2.0);
+        placed.moveLeft((whole + ink.phase) / ratio);
+        placedAlignment = (placedAlignment & Qt::AlignVertical_Mask) | Qt::AlignLeft;
+    }
+    painter.drawText(placed, int(placedAlignment) | Qt::TextSingleLine, text);
 }
 
 void Label::showEvent(QShowEvent*) { fitWidth(); }

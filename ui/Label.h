@@ -28,6 +28,10 @@ struct LabelStyle {
     // The text's top row of ink this many pixels below the box's top, in place of the vertical alignment.
     // Faces keep different room above their letters, so texts of two faces aligned to the top do not line up.
     std::optional<int> inkTop = std::nullopt;
+    // The text's ink, rather than its advance, aligned by the horizontal alignment this many pixels in from the box's
+    // side (centred: on the box's middle). Digits keep different room beside their ink, in two faces the more so,
+    // and numbers aligned by their advances do not end on one edge.
+    std::optional<int> inkInset = std::nullopt;
     // Off: a character the face lacks shows as its missing-glyph box rather than in another face. For texts
     // of characters every face has, such as digits: finding the other faces costs each face's first load.
     bool fallbackFaces = true;
@@ -37,9 +41,10 @@ struct LabelStyle {
 };
 
 // Draws `text` in `box` (the control's own pixels) with the painter's face and pen, as every label draws:
-// aligned, or with its ink's top row `inkTop` game pixels below the box's top. `device` gives the metrics' DPI.
+// aligned, with its ink's top row `inkTop` game pixels below the box's top, and its ink aligned `inkInset` game
+// pixels in from the box's side. `device` gives the metrics' DPI and the device pixels.
 void DrawLabelText(QPainter& painter, const QWidget* device, QRect box, const QString& text, Qt::Alignment alignment,
-                   std::optional<int> inkTop);
+                   std::optional<int> inkTop, std::optional<int> inkInset);
 
 class Label : public QWidget {
 public:
@@ -80,6 +85,7 @@ private:
     Qt::Alignment alignment_;
     bool fitWidthToText_;
     std::optional<int> inkTop_;
+    std::optional<int> inkInset_;
 };
 
 }  // namespace korv::ui

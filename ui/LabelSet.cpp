@@ -12,7 +12,7 @@ namespace korv::ui {
 
 LabelSet::LabelSet(QWidget* parent, const LabelStyle& style, std::vector<Entry> entries)
     : QWidget(parent), faces_{Label::FontOf(style)}, styleColour_(style.colour), alignment_(style.alignment),
-      inkTop_(style.inkTop) {
+      inkTop_(style.inkTop), inkInset_(style.inkInset) {
     QRect covered;
     for (const Entry& entry : entries) covered |= entry.box;
     labels_.reserve(entries.size());
@@ -74,7 +74,7 @@ void LabelSet::paintEvent(QPaintEvent* event) {
         painter.setFont(face);
         // As a control of its own would be: nothing of a label reaches past its box.
         painter.setClipRect(box);
-        DrawLabelText(painter, this, box, label.text, alignment_, inkTop_);
+        DrawLabelText(painter, this, box, label.text, alignment_, inkTop_, inkInset_);
     }
 }
 

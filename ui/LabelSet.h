@@ -33,7 +33,7 @@ public:
         QRect box;     // in the window's game pixels
     };
 
-    // All entries of one style: its face, colour, alignment and ink top (fitted widths are not offered).
+    // All entries of one style: its face, colour, alignment, ink top and ink inset (fitted widths are not offered).
     LabelSet(QWidget* parent, const LabelStyle& style, std::vector<Entry> entries);
 
     int count() const { return static_cast<int>(labels_.size()); }
@@ -68,6 +68,7 @@ private:
     std::optional<QColor> styleColour_;
     Qt::Alignment alignment_;
     std::optional<int> inkTop_;
+    std::optional<int> inkInset_;
 };
 
 }  // namespace korv::ui

@@ -106,21 +106,35 @@ bool IsModifierKey(int key) {
 }
 
 // The digits' top two rows below the box's top, in either face: the narrow face keeps more room above its
-// digits, and aligned to the top its clues would stand a row lower than their neighbours.
+// digits, and aligned to the top its clues would stand a row lower than their neighbours. A column's numbers stand
+// with their ink on the column's middle, whatever room their face keeps beside it.
 const ui::LabelStyle kClueStyle{.families = {QStringLiteral("Arial")},
                                 .pixelSize = 9,
                                 .alignment = Qt::AlignHCenter | Qt::AlignTop,
                                 .inkTop = 2,
+                                .inkInset = 0,
                                 .fallbackFaces = false,
                                 .shaped = false};
+// A row's numbers, one digit or two, end on one edge two pixels short of the box's right edge: a blank column before
+// the strip's border, which is the box's last, and room for the widest two digits.
+const ui::LabelStyle kRowClueStyle = [] {
+    ui::LabelStyle style = kClueStyle;
+    style.alignment = Qt::AlignRight | Qt::AlignTop;
+    style.inkInset = 2;
+    return style;
+}();
 // Two digits of the clue face fill the 10-pixel box edge to edge and run into the next clue ("1310"); a
-// narrow face, a little tighter still, leaves a blank column at each edge and one between the digits.
-const ui::LabelStyle kTwoDigitClueStyle{.families = {QStringLiteral("Nimbus Sans Narrow")},
-                                        .pixelSize = 9,
-                                        .alignment = Qt::AlignHCenter | Qt::AlignTop,
-                                        .letterSpacing = -0.5,
-                                        .inkTop = 2,
-                                        .fallbackFaces = false};
+// narrow face, a little tighter still, leaves a blank column at each edge of a column's box and one between the
+// digits. Its OpenType
+// file, which fontconfig names by the vendor "UKWN", draws darker than its Type 1 file ("urw") and loads faster;
+// the family alone finds whichever file is installed.
+const ui::LabelStyle kTwoDigitClueStyle{
+    .families = {QStringLiteral("Nimbus Sans Narrow [UKWN]"), QStringLiteral("Nimbus Sans Narrow")},
+    .pixelSize = 9,
+    .alignment = Qt::AlignHCenter | Qt::AlignTop,
+    .letterSpacing = -0.5,
+    .inkTop = 2,
+    .fallbackFaces = false};
 
 // The artwork's last column, with its thin decorations smoothed away: laid side by side across the widened
 // strip, a one-pixel line of a swirl would run on as a stray line. The median of each pixel and its
@@ -146,9 +160,9 @@ QImage EdgeStrip(const QImage& artwork) {
     return strip;
 }
 
-// One family's labels, named by family, line and slot; `box` gives the box of a line's slot.
+// One family's labels of one style, named by family, line and slot; `box` gives the box of a line's slot.
 template <typename BoxOf>
-ui::LabelSet* ClueLabels(QWidget* window, const char* family, BoxOf box) {
+ui::LabelSet* ClueLabels(QWidget* window, const char* family, const ui::LabelStyle& style, BoxOf box) {
     std::vector<ui::LabelSet::Entry> entries;
     entries.reserve(static_cast<std::size_t>(kBoardSide * kClueSlotsShown));
     for (int line = 1; line <= kBoardSide; ++line)
@@ -158,7 +172,7 @@ ui::LabelSet* ClueLabels(QWidget* window, const char* family, BoxOf box) {
             std::snprintf(name, sizeof name, "%s%02dx%02d", family, line, slot);
             entries.push_back({QString::fromLatin1(name), box(line, slot)});
         }
-    return new ui::LabelSet(window, kClueStyle, std::move(entries));
+    return new ui::LabelSet(window, style, std::move(entries));
 }
 
 void SetClueText(ui::LabelSet* labels, int entry, std::int32_t clue) {
@@ -218,9 +232,9 @@ Tpuzzlemain::Tpuzzlemain() {
         cursorOutline->setVisible(blinkTicksLeft_ % 2 == 0);
     });
 
-    bov = ClueLabels(this, "bov",
+    bov = ClueLabels(this, "bov", kClueStyle,
                      [](int line, int slot) { return QRect(TileStart(line - 1), 81 - 10 * (slot - 1), 10, 12); });
-    zyk = ClueLabels(this, "zyk",
+    zyk = ClueLabels(this, "zyk", kRowClueStyle,
                      [](int line, int slot) { return QRect(83 - 10 * (slot - 1), TileStart(line - 1) - 1, 10, 12); });
 
     knopinfo = ui::PictureButton(this, QPoint(172, 320), AssetImage("main/knopinfo.jpg"),

@@ -505,8 +505,14 @@ TEST_F(MainWindow, TwoDigitCluesLeaveTheEdgesOfTheirBoxesBlank) {
             ++twoDigitClues;
             const QRect box = label.geometry();
             EXPECT_GT(PixelsOverBackground(shot, box), 0);
-            EXPECT_EQ(PixelsOverBackground(shot, QRect(box.left(), box.top(), 1, box.height())), 0);
-            EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
+            if (family == puzzlemain->bov) {
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.left(), box.top(), 1, box.height())), 0);
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right(), box.top(), 1, box.height())), 0);
+            } else {
+                // A row's numbers end two pixels short of their box's right edge, off the strip's border and the
+                // clue after them; two digits may reach their box's left edge, as far from the clue before.
+                EXPECT_EQ(PixelsOverBackground(shot, QRect(box.right() - 1, box.top(), 2, box.height())), 0);
+            }
         }
     EXPECT_GT(twoDigitClues, 1);
 }
