@@ -3,30 +3,15 @@
 """Drives the running game with xdotool and checks, window by window, where each Tab puts the focus, what the
 controls are named, that the settings say no box's change as they close, and that Up and Down read the help line by
 line. Prints what it read; exits 1 if anything was wrong."""
-import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_probe import check, faults, pump, stored_texts
 
 source = sys.argv[1]
-with open(f"{source}/game/StoredTexts.cpp", encoding="utf-8") as file:
-    stored = file.read()
-literals = dict(re.findall(r'constexpr auto (\w+) = StoreText<\d+>\("([^"\\]*)"\);', stored))
-HELP_LINES = [literals[name] for name in
-              re.findall(r"StoredView\((\w+)\)", re.search(r"InfoLines = \{(.*?)\};", stored, re.S).group(1))]
-
-faults = []
-
-
-def check(ok, what):
-    print(("    ok: " if ok else "    FAULT: ") + what)
-    if not ok:
-        faults.append(what)
-    return ok
-
+literals, HELP_LINES = stored_texts(source)
 
 heard = []
 
@@ -34,14 +19,6 @@ heard = []
 def hear(event):
     thing = event.source
     heard.append((event.type, event.detail1, thing.getRoleName(), thing.name))
-
-
-def pump(seconds, until=lambda: False):
-    context, end = GLib.MainContext.default(), time.monotonic() + seconds
-    while time.monotonic() < end and not until():
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
 
 
 def focused():  # the role and name of each control given the focus since the last clear

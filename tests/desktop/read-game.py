@@ -8,7 +8,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_probe import check, faults, pump, stored_texts
 
 source, client_x, client_y, board_origin, cell_pitch = sys.argv[1], *map(int, sys.argv[2:6])
 SIDE = 20
@@ -28,21 +29,8 @@ pictures = read("game/BuiltInPictures.cpp")
 rows = re.findall(r'"([.#]{20})"', re.search(r"kHarrowFieldRows = \{(.*?)\};", pictures, re.S).group(1))
 ROW_CLUES = [runs(row) for row in rows]
 COLUMN_CLUES = [runs("".join(row[c] for row in rows)) for c in range(SIDE)]
-stored = read("game/StoredTexts.cpp")
-literals = dict(re.findall(r'constexpr auto (\w+) = StoreText<\d+>\("([^"\\]*)"\);', stored))
-HELP_LINES = [literals[name] for name in
-              re.findall(r"StoredView\((\w+)\)", re.search(r"InfoLines = \{(.*?)\};", stored, re.S).group(1))]
+literals, HELP_LINES = stored_texts(source)
 LINKS = [("Home page", literals["kLink1Bytes"]), ("Feedback", literals["kLink2Bytes"])]
-
-faults = []
-
-
-def check(ok, what):
-    print(("    ok: " if ok else "    FAULT: ") + what)
-    if not ok:
-        faults.append(what)
-    return ok
-
 
 # Every event of the four kinds, read as it arrives: a cell by its row and column (from 0), else by role and name.
 heard = []
@@ -62,14 +50,6 @@ def hear(event):
     thing.clearCache()
     heard.append({"type": event.type, "detail": event.detail1, "who": cell_of(thing) or (thing.getRoleName(), thing.name),
                   "name": thing.name, "description": thing.description if event.type.endswith("description") else None})
-
-
-def pump(seconds, until=lambda: False):
-    context, end = GLib.MainContext.default(), time.monotonic() + seconds
-    while time.monotonic() < end and not until():
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.01)
 
 
 def gains(who=None):  # the focus events that give something the focus

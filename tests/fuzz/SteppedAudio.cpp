@@ -13,7 +13,7 @@ struct Device {
     bool open = false;
     bool paused = true;
     int locks = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec sound{};
     std::vector<Uint8> buffer;  // exactly one buffer, so that writing past it is caught
     std::string misuse;
 };
@@ -43,10 +43,10 @@ SDL_AudioDeviceID Open(const char*, int capture, const SDL_AudioSpec* wanted, SD
     d.open = true;
     d.paused = true;  // as SDL opens its devices
     d.locks = 0;
-    d.spec = *wanted;
-    d.spec.size = static_cast<Uint32>(d.spec.samples) * d.spec.channels * (SDL_AUDIO_BITSIZE(d.spec.format) / 8);
-    d.buffer.resize(d.spec.size);
-    if (obtained != nullptr) *obtained = d.spec;
+    d.sound = *wanted;
+    d.sound.size = static_cast<Uint32>(d.sound.samples) * d.sound.channels * (SDL_AUDIO_BITSIZE(d.sound.format) / 8);
+    d.buffer.resize(d.sound.size);
+    if (obtained != nullptr) *obtained = d.sound;
     return kDeviceId;
 }
 
@@ -106,14 +106,14 @@ void StepDevice() {
         Misused("a device left locked");
         return;
     }
-    d.spec.callback(d.spec.userdata, d.buffer.data(), static_cast<int>(d.buffer.size()));
+    d.sound.callback(d.sound.userdata, d.buffer.data(), static_cast<int>(d.buffer.size()));
 }
 
-int DeviceRate() { return TheDevice().open ? TheDevice().spec.freq : 0; }
+int DeviceRate() { return TheDevice().open ? TheDevice().sound.freq : 0; }
 
 std::size_t DeviceFrameBytes() {
     const Device& d = TheDevice();
-    return d.open ? static_cast<std::size_t>(d.spec.channels) * (SDL_AUDIO_BITSIZE(d.spec.format) / 8) : 0;
+    return d.open ? static_cast<std::size_t>(d.sound.channels) * (SDL_AUDIO_BITSIZE(d.sound.format) / 8) : 0;
 }
 
 std::size_t DeviceBufferBytes() { return TheDevice().open ? TheDevice().buffer.size() : 0; }
