@@ -2,6 +2,7 @@
 #include "game/Marking.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace korv {
 namespace {
@@ -55,6 +56,24 @@ MarkTransition Reversed(const GameState& game, const MoveStep& step) {
     const auto before = static_cast<CellState>(step.before);
     return {before, before, -press.correctDelta, -press.wrongDelta, press.cue};
 }
+
+// The effects of start afresh's presses: the first cue alone, every tile, and no win test, which it runs once.
+class AfreshEffects final : public PressEffects {
+public:
+    explicit AfreshEffects(PressEffects& effects) : effects_(effects) {}
+
+    void requestCue(const char* name) override {
+        if (cued_ || name == kWinCue) return;
+        cued_ = true;
+        effects_.requestCue(name);
+    }
+    void showTile(int column, int row, CellState state) override { effects_.showTile(column, row, state); }
+    void showWinWindow() override {}
+
+private:
+    PressEffects& effects_;
+    bool cued_ = false;
+};
 
 }  // namespace
 
@@ -119,6 +138,24 @@ std::optional<StepCells> Redo(GameState& game, PressEffects& effects) {
         if (!game.history.NextJoinsStroke()) break;
         step = game.history.DoAgain();
     }
+    WinTest(game, effects);
+    return changed;
+}
+
+std::optional<StepCells> StartAfresh(GameState& game, PressEffects& effects) {
+    AfreshEffects afresh(effects);
+    StepCells changed;
+    // A left press empties a filled cell, a right press a dotted one.
+    for (const auto& [mark, button] : {std::pair{Full, Button::Left}, std::pair{Dot, Button::Right}})
+        for (int column = 0; column < kBoardSide; ++column)
+            for (int row = 0; row < kBoardSide; ++row) {
+                const Cell cell{column, row};
+                if (MarkAt(game, cell) != mark) continue;
+                const HistoryStep step = changed.cells.any() ? HistoryStep::JoinsStroke : HistoryStep::New;
+                PressCell(game, button, cell, afresh, step);
+                changed.cells.set(IndexOf(cell));
+            }
+    if (changed.cells.none()) return std::nullopt;
     WinTest(game, effects);
     return changed;
 }

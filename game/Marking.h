@@ -63,4 +63,11 @@ struct StepCells {
 std::optional<StepCells> Undo(GameState& game, PressEffects& effects);
 std::optional<StepCells> Redo(GameState& game, PressEffects& effects);
 
+// Start afresh: every marked cell emptied by the press that empties it, as one step of the history that one Undo
+// takes back and one Redo does again, the filled cells first. It plays one cue, that of its first press (a fill
+// cleared, else a dot taken away), and runs the win test once, at the end. On an empty board nothing happens at
+// all, and none is returned. Its Undo gives back filled and dotted cells at once, so their `now` is the mark of
+// the cell taken back last.
+std::optional<StepCells> StartAfresh(GameState& game, PressEffects& effects);
+
 }  // namespace korv
