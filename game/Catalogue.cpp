@@ -26,4 +26,10 @@ std::optional<int> GeneratedPictureNumber(std::string_view title) {
     return number;
 }
 
+bool NamesPicture(std::string_view title) {
+    for (const std::string_view builtIn : kPuzzleTitles)
+        if (title == builtIn) return true;
+    return GeneratedPictureNumber(title).has_value();
+}
+
 }  // namespace korv

@@ -26,4 +26,7 @@ inline constexpr std::string_view kGeneratedTitlePrefix = "Random ";
 // digits, without sign, leading zero or blank; nothing for any other title.
 std::optional<int> GeneratedPictureNumber(std::string_view title);
 
+// A built-in title or a generated one: a title that names a picture, found without making it.
+bool NamesPicture(std::string_view title);
+
 }  // namespace korv

@@ -29,6 +29,12 @@ std::optional<MoveStep> MoveHistory::DoAgain() {
     return at(inEffect_++);
 }
 
+void MoveHistory::Restore(std::span<const MoveStep> steps, int inEffect) {
+    Clear();
+    for (const MoveStep& step : steps) steps_[static_cast<std::size_t>(held_++)] = step;
+    inEffect_ = inEffect;
+}
+
 bool MoveHistory::NextJoinsStroke() const {
     return inEffect_ < held_ && steps_[Slot(oldest_, inEffect_)].joinsPrevious;
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "game/Button.h"
 
@@ -21,6 +22,8 @@ struct MoveStep {
     Button button;
     // Part of the same stroke as the step before it: undone and done again with it.
     bool joinsPrevious = false;
+
+    bool operator==(const MoveStep&) const = default;
 };
 
 // A ring of fixed size: recording, undoing and redoing allocate nothing.
@@ -36,6 +39,14 @@ public:
 
     // Whether the step that DoAgain would give next belongs to the stroke of the one it gave last.
     bool NextJoinsStroke() const;
+
+    // Read out for a saved game: the steps held, oldest first, of which the first StepsInEffect() are in effect
+    // and the rest taken back.
+    int StepsHeld() const { return held_; }
+    int StepsInEffect() const { return inEffect_; }
+    MoveStep StepAt(int fromOldest) const { return steps_[Slot(oldest_, fromOldest)]; }
+    // The history as read out: at most kHistoryCapacity steps, inEffect of them in effect.
+    void Restore(std::span<const MoveStep> steps, int inEffect);
 
 private:
     static std::size_t Slot(int oldest, int fromOldest) {

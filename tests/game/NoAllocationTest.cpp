@@ -1,5 +1,6 @@
-// Checks that play allocates nothing: presses, strokes, undo and redo, clues and their progress, a screen
-// reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures and hints.
+// Checks that play allocates nothing: presses, strokes, undo and redo, start afresh, the play clock, clues and their
+// progress, a screen reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures
+// and hints.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "game/Hint.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
+#include "game/PlayClock.h"
 #include "game/SpokenBoard.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
@@ -53,6 +55,8 @@ TEST(Play, AllocatesNothing) {
     ClueTextBuffer clue{};
     SpokenBuffer spoken{};
     SpokenBuffer clueSpoken{};
+    PlayClock clock;
+    PlayTimeBuffer playTime{};
     std::size_t decoded = 0;
     std::size_t said = 0;
     int hinted = 0;
@@ -93,7 +97,14 @@ TEST(Play, AllocatesNothing) {
         for (int step = 0; step < 200; ++step)
             if (const std::optional<StepCells> redone = Redo(game, effects)) said += StepWords(*redone, spoken).size();
         said += ClueHelpWords(game.correctMarks % 2 == 0).size();
+        if (const std::optional<StepCells> emptied = StartAfresh(game, effects)) said += StepWords(*emptied, spoken).size();
+        Undo(game, effects);
+        Redo(game, effects);
         PressCell(game, Button::Right, {4, 4}, effects);
+        clock.Resume(hinted);
+        clock.Pause(hinted + 500);
+        clock.Stop(hinted + 900);
+        said += PlayTimeWords(clock.Elapsed(hinted + 1000), playTime).size();
         StartPuzzle(game, title);
         while (const std::optional<Hint> hint = FindHint(game)) {
             said += HintWords(*hint).size();
