@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each in turn for a bounded time.
 #
-#   tools/fuzz.sh [SECONDS] [jpeg|bmp|cue ...]   default: 60 seconds each, all three targets
+#   tools/fuzz.sh [SECONDS] [jpeg|bmp|cue|game|solved ...]   default: 60 seconds each, every target
 #
 # Each target starts from its corpus in tests/fuzz/corpus/ and writes the inputs it finds to
 # build-fuzz/fuzz/found/<target>/, which later runs go on from. Afterwards those that add coverage
@@ -15,8 +15,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(jpeg bmp cue)
-declare -A corpus_of=([jpeg]=jpeg [bmp]=bmp [cue]=wave)
+[ ${#targets[@]} -gt 0 ] || targets=(jpeg bmp cue game solved)
+declare -A corpus_of=([jpeg]=jpeg [bmp]=bmp [cue]=wave [game]=game [solved]=solved)
 
 tools/install-deps.sh
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -50,7 +50,8 @@ TEST_P(CorpusReplay, EveryFileEndsConsistentlyAndEverySeedIsAccepted) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplay,
                          testing::Values(Reader{"jpeg", DecodeJpegInput}, Reader{"bmp", DecodeBmpInput},
-                                         Reader{"wave", LoadCueInput}),
+                                         Reader{"wave", LoadCueInput}, Reader{"game", ReadSavedGameInput},
+                                         Reader{"solved", ReadSolvedPicturesInput}),
                          [](const testing::TestParamInfo<Reader>& info) { return std::string(info.param.folder); });
 
 }  // namespace

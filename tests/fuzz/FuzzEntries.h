@@ -24,4 +24,9 @@ Outcome DecodeBmpInput(std::span<const std::uint8_t> bytes);
 // close. accepted means the cue was sounding right after the request.
 Outcome LoadCueInput(std::span<const std::uint8_t> bytes);
 
+// ReadSavedGame and ReadSolvedPictures: what they accept, written again, reads back equal (a saved game written
+// again is the very text read, and restored into a game it saves as itself); a refusal leaves nothing.
+Outcome ReadSavedGameInput(std::span<const std::uint8_t> bytes);
+Outcome ReadSolvedPicturesInput(std::span<const std::uint8_t> bytes);
+
 }  // namespace korv::fuzz

@@ -1,12 +1,18 @@
-// Writes the generated seeds of the fuzz corpus: small valid files of every layout the readers take.
+// Writes the generated seeds of the fuzz corpus: small valid files of every layout the readers take, and games played.
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/Catalogue.h"
+#include "game/Marking.h"
+#include "game/SavedGame.h"
+#include "game/SolvedPictures.h"
+#include "game/Stroke.h"
 #include "tests/media/PutLittleEndian.h"
 #include "tests/media/WaveFixture.h"
 #include "tools/assetgen/JpegEncoder.h"
@@ -80,6 +86,52 @@ Bytes EncodeTone(std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
     return test::MakeWave(channels, rate, bits, data);
 }
 
+// The window's side of a press, left out.
+class NoEffects final : public PressEffects {
+public:
+    void requestCue(const char*) override {}
+    void showTile(int, int, CellState) override {}
+    void showWinWindow() override {}
+};
+
+enum class Play { AFewPresses, StrokesAndUndo, Finished };
+
+Bytes SavedGameOf(std::string_view title, Play play) {
+    GameState game;
+    GameUi ui;
+    NoEffects effects;
+    StartPuzzle(game, title);
+    if (play == Play::Finished) {
+        for (int index = 0; index < kCellCount; ++index)
+            if (game.solution[static_cast<std::size_t>(index)] == 1)
+                PressCell(game, Button::Left, {index / kBoardSide, index % kBoardSide}, effects);
+    } else {
+        PressCell(game, Button::Left, {2, 3}, effects);
+        PressCell(game, Button::Right, {4, 3}, effects);
+        PressCell(game, Button::Left, {4, 3}, effects);
+    }
+    if (play == Play::StrokesAndUndo) {
+        BeginStroke(game, ui, Button::Right, {0, 7}, effects);
+        DragStroke(game, ui, 12, 7, effects);
+        EndStroke(ui);
+        StartAfresh(game, effects);
+        Undo(game, effects);
+        Undo(game, effects);
+    }
+    const std::string text = WriteSavedGame(SaveGame(game, {5, 6}, 83'250, play == Play::Finished ? 0 : 2));
+    return {text.begin(), text.end()};
+}
+
+Bytes SolvedPicturesOf(int count) {
+    SolvedPictures solved;
+    for (int number = 1; number < count; ++number)
+        solved.RecordSolve("Random " + std::to_string(number * 7919), "2026-12-0" + std::to_string(number),
+                           60'000 * number, number % 3);
+    if (count > 0) solved.RecordSolve(kPuzzleTitles[0], "2024-02-29", 3'723'000, 4);
+    const std::string text = WriteSolvedPictures(solved);
+    return {text.begin(), text.end()};
+}
+
 void Write(const fs::path& path, const Bytes& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -109,5 +161,11 @@ int main(int argc, char** argv) {
     Write(corpus / "wave/valid-8bit-odd-length.wav", EncodeTone(1, 22050, 8, 2205 + 10));  // with its pad byte
     Write(corpus / "wave/valid-16bit-mono.wav", EncodeTone(1, 44100, 16));
     Write(corpus / "wave/valid-16bit-stereo.wav", EncodeTone(2, 22050, 16));
+    Write(corpus / "game/valid-a-few-presses.txt", SavedGameOf(kPuzzleTitles[0], Play::AFewPresses));
+    Write(corpus / "game/valid-strokes-and-undo.txt", SavedGameOf("Random 4711", Play::StrokesAndUndo));
+    Write(corpus / "game/valid-finished.txt", SavedGameOf(kPuzzleTitles[1], Play::Finished));
+    Write(corpus / "solved/valid-none.txt", SolvedPicturesOf(0));
+    Write(corpus / "solved/valid-one.txt", SolvedPicturesOf(1));
+    Write(corpus / "solved/valid-several.txt", SolvedPicturesOf(6));
     return 0;
 }

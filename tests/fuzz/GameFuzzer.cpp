@@ -1,0 +1,9 @@
+// libFuzzer target: saved games through ReadSavedGame.
+#include <cstddef>
+#include <cstdint>
+
+#include "tests/fuzz/FuzzTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return korv::fuzz::AbortOnFault(korv::fuzz::ReadSavedGameInput({data, size}));
+}
