@@ -100,6 +100,12 @@ std::string_view CellAtWords(int row, int column, CellState state, SpokenBuffer&
     return words.text();
 }
 
+std::string_view CellAlongWords(ClueFamily along, int place, CellState state, SpokenBuffer& out) {
+    Writer words(out);
+    words << CellWords(state) << (along == ClueFamily::Row ? ", column " : ", row ") << place + 1;
+    return words.text();
+}
+
 std::string_view ChangedCellsWords(int count, SpokenBuffer& out) {
     Writer words(out);
     words << count << (count == 1 ? " cell changed" : " cells changed");

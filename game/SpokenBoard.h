@@ -34,6 +34,10 @@ std::string_view LineWords(ClueFamily family, int line, std::string_view clueWor
 // "filled, row 3, column 5": the cell's mark and its place as a player counts (row and column from 0 here).
 std::string_view CellAtWords(int row, int column, CellState state, SpokenBuffer& out);
 
+// "filled, column 5" for a cell reached along its row, "filled, row 3" along its column: the line the reader
+// has just left stays the same, so only the place that changed is said (`place` from 0).
+std::string_view CellAlongWords(ClueFamily along, int place, CellState state, SpokenBuffer& out);
+
 // "4 cells changed".
 std::string_view ChangedCellsWords(int count, SpokenBuffer& out);
 

@@ -233,24 +233,31 @@ GridTable* TableOf(QWidget* control) {
 // The keyboard on the control puts the screen reader on the focus cell.
 class FocusToCell : public QObject {
 public:
-    explicit FocusToCell(QWidget* control) : QObject(control) { control->installEventFilter(this); }
+    FocusToCell(QWidget* control, std::function<void()> focusTold) : QObject(control), focusTold_(std::move(focusTold)) {
+        control->installEventFilter(this);
+    }
 
 private:
     // After the toolkit's own word on the control, which would otherwise come last and win.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
+            if (const TableReading* reading = Readings().value(watched)) reading->focusEntered();
             QPointer<QWidget> control = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [control] {
-                if (control) TellFocusMoved(control);
+            QTimer::singleShot(0, this, [this, control] {
+                if (!control) return;
+                TellFocusMoved(control);
+                if (focusTold_) focusTold_();
             });
         }
         return false;
     }
+
+    std::function<void()> focusTold_;
 };
 
 }  // namespace
 
-void ReadAsTable(QWidget* control, const TableReading* reading) {
+void ReadAsTable(QWidget* control, const TableReading* reading, std::function<void()> focusTold) {
     static const bool installed = [] {
         QAccessible::installFactory(TableFactory);
         return true;
@@ -262,7 +269,7 @@ void ReadAsTable(QWidget* control, const TableReading* reading) {
         view != nullptr && dynamic_cast<GridTable*>(view) == nullptr)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
     QObject::connect(control, &QObject::destroyed, [control] { Readings().remove(control); });
-    new FocusToCell(control);
+    new FocusToCell(control, std::move(focusTold));
 }
 
 void TellFocusMoved(QWidget* control) {

@@ -1,6 +1,8 @@
 // A grid drawn on one control, as a screen reader finds it: a table of cells with a header for each row and column.
 #pragma once
 
+#include <functional>
+
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -21,14 +23,16 @@ public:
     // The cell that has the focus whenever the control has the keyboard.
     virtual int focusRow() const = 0;
     virtual int focusColumn() const = 0;
+    // The keyboard has just come to the control from elsewhere: the focus cell is read as if for the first time.
+    virtual void focusEntered() const {}
 
 protected:
     ~TableReading() = default;
 };
 
 // From now on `control` reads as a table through `reading`, which must outlive it; when the control takes the
-// keyboard, the focus cell takes the screen reader's focus.
-void ReadAsTable(QWidget* control, const TableReading* reading);
+// keyboard, the focus cell takes the screen reader's focus, and then `focusTold` runs.
+void ReadAsTable(QWidget* control, const TableReading* reading, std::function<void()> focusTold = {});
 
 // What the window tells a listening screen reader of a table; each does nothing while none listens.
 // The focus cell is another one now.

@@ -268,7 +268,8 @@ Tpuzzlemain::Tpuzzlemain() {
     setTabOrder(PaintBox1, knopsettings);
     setTabOrder(knopsettings, knopinfo);
     setTabOrder(knopinfo, knopquit);
-    ui::ReadAsTable(PaintBox1, &boardReading_);
+    // A new game told while a dialog had the keyboard waits for the board's focus.
+    ui::ReadAsTable(PaintBox1, &boardReading_, [this] { TellScreenReader(); });
     Label15->setAccessibleDescription(QStringLiteral("The puzzle in play"));
     ui::ReadAsWindow(this, ui::WindowRole::Frame, {Label15, PaintBox1, knopsettings, knopinfo, knopquit});
     telling_.emplace(this, PaintBox1, Label15, boardReading_, cursor_);

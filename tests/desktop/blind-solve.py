@@ -57,8 +57,14 @@ def listen(seconds):
 
 
 keys = plan()
-for key in keys:
-    subprocess.run(["xdotool", "key", key], check=True)
+# A stroke's arrows with Shift held down from the first to the last, as a player strokes a run.
+for at, key in enumerate(keys):
+    stroke = key.startswith("shift+")
+    if stroke and not keys[at - 1].startswith("shift+"):
+        subprocess.run(["xdotool", "keydown", "shift"], check=True)
+    subprocess.run(["xdotool", "key", key.removeprefix("shift+")], check=True)
+    if stroke and (at + 1 == len(keys) or not keys[at + 1].startswith("shift+")):
+        subprocess.run(["xdotool", "keyup", "shift"], check=True)
     listen(3)
 deadline = time.monotonic() + 15
 while "'Yeah !" not in open(log_path, errors="replace").read() and time.monotonic() < deadline:

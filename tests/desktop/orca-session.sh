@@ -45,17 +45,18 @@ said_after() {
   xdotool key "$key"
   wait_for 20 "Orca says \"$words\" after $key" eval 'speech | tail -n +$from | grep -qF -- "$words"'
   heard_at=$((from - 1 + $(speech | tail -n +"$from" | grep -nF -- "$words" | head -n 1 | cut -d: -f1)))
-  [ -z "$last_key" ] || said_once "$last_key" "$last_words" "$last_from" $((heard_at - 1))
+  [ -z "$last_key" ] || said_once "$last_key" "$last_words" "$last_from" $((heard_at - 1)) $((from - 1))
   last_key=$key last_words=$words last_from=$from
 }
-# said_once KEY WORDS FROM TO: utterances FROM to TO hold WORDS exactly once, and name one cell at most: a move
-# reads the one cell it reaches, never its whole row.
+# said_once KEY WORDS FROM TO BEFORE_NEXT: utterances FROM to TO hold WORDS exactly once, and those up to
+# BEFORE_NEXT (the next key's press) name one cell at most: a move reads the one cell it reaches, never its whole row.
 said_once() {
   local heard
   heard=$(speech | sed -n "$3,$4p")
   printf '%s: %s\n' "$1" "$(paste -sd '|' <<< "$heard")"
   [ "$(grep -cF -- "$2" <<< "$heard")" -eq 1 ] || fail "Orca said \"$2\" more than once after $1"
-  [ "$(grep -o ', row [0-9]*, column' <<< "$heard" | wc -l)" -le 1 ] || fail "Orca read more than one cell after $1"
+  [ "$(speech | sed -n "$3,$5p" | grep -oE '(empty|filled|dot), (row|column) [0-9]+' | wc -l)" -le 1 ] \
+    || fail "Orca read more than one cell after $1"
 }
 
 # new_games_are_said BY_KEY BY_SETTINGS: after each of BY_KEY new games by Ctrl+N and BY_SETTINGS titles typed

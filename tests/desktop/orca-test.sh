@@ -22,21 +22,21 @@ start_game_for_orca "$program"
 wait_for 40 "Orca reads the board's first cell with its clues" \
   eval 'speech | grep -qF "1 1 1 1 1 row header 1 1 1 4 column header empty, row 1, column 1"'
 # Harrow field's clues: rows 1, 2 and 20 1 1 1 1 1, 3 1 and 2 2 2 2; columns 1, 2 and 20 1 1 1 4, 3 1 1 1 and 3 3 2.
-# A move says the clue that changed and the one cell, as in a spreadsheet; a mark says the mark; a key that
+# A move says the clue that changed and the one cell with its place across the line kept to; a mark says the mark; a key that
 # changes nothing says so, C the clue help's state, and an undo or a redo of a stroke (here over a dot) where.
 while read -r key words; do
   said_after "$key" "$words"
 done << 'KEYS'
-Right 3 1 1 1 column header empty, row 1, column 2
+Right 3 1 1 1 column header empty, column 2
 space filled
 x dot
 r Row 1, clue 1 1 1 1 1: filled none; dots 2; 19 undecided.
-Down 3 1 row header empty, row 2, column 2
-Left 1 1 1 4 column header empty, row 2, column 1
-Page_Down 2 2 2 2 row header empty, row 20, column 1
-End 3 3 2 column header empty, row 20, column 20
-Page_Up 1 1 1 1 1 row header empty, row 1, column 20
-Home 1 1 1 4 column header empty, row 1, column 1
+Down 3 1 row header empty, row 2
+Left 1 1 1 4 column header empty, column 1
+Page_Down 2 2 2 2 row header empty, row 20
+End 3 3 2 column header empty, column 20
+Page_Up 1 1 1 1 1 row header empty, row 1
+Home 1 1 1 4 column header empty, column 1
 Left Edge of the board
 ctrl+y Nothing to redo
 c Clue help on

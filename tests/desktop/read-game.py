@@ -158,6 +158,14 @@ def reads(at, mark):  # a cell's name: its mark, then its row and column
     return f"{mark}, row {at[0] + 1}, column {at[1] + 1}"
 
 
+def reads_now(at, mark):
+    """The cell's name as it stands: the focus cell, reached along its row or its column, names only the place that
+    changed."""
+    if not cell(at).getState().contains(pyatspi.STATE_FOCUSED):
+        return name_now(at) == reads(at, mark)
+    return name_now(at) in (reads(at, mark), f"{mark}, row {at[0] + 1}", f"{mark}, column {at[1] + 1}")
+
+
 def step(what, act, focus=None, names=None, words=None):
     """Does `act` and checks what is heard: the focus given once to each of `focus` in turn (cells, or a role and a
     name; None: to nothing), a name event once for each cell of `names` (their marks) and for no other, each read back
@@ -186,7 +194,7 @@ def step(what, act, focus=None, names=None, words=None):
     if names:
         check(len(headers) <= lines, f"{len(headers)} header name events, at most one for each changed row and column")
     for at, mark in names.items():
-        check(name_now(at) == reads(at, mark), f"it reads {reads(at, mark)!r}")
+        check(reads_now(at, mark), f"it reads {reads(at, mark)!r}, or its place that changed ({name_now(at)!r})")
     check(said() == words, f"the words said: {words}")
 
 

@@ -108,6 +108,9 @@ TEST(SpokenBoard, CellAtWordsGiveTheMarkThenThePlaceAsAPlayerCounts) {
     EXPECT_EQ(CellAtWords(0, 0, Empty, buffer), "empty, row 1, column 1");
     EXPECT_EQ(CellAtWords(19, 4, Full, buffer), "filled, row 20, column 5");
     EXPECT_EQ(CellAtWords(2, 19, CellState{-1}, buffer), "dot, row 3, column 20");
+    // Along a line, only the place across it.
+    EXPECT_EQ(CellAlongWords(ClueFamily::Row, 9, Full, buffer), "filled, column 10");
+    EXPECT_EQ(CellAlongWords(ClueFamily::Column, 0, CellState{-2}, buffer), "dot, row 1");
 }
 
 // The longest words a line can have still fit the buffer whole.

@@ -10,6 +10,7 @@
 #include "game/StoredTexts.h"
 #include "tests/game/ReadableText.h"
 #include "tests/windows/GameWindows.h"
+#include "windows/reading/BoardReading.h"
 
 namespace korv::test {
 namespace {
@@ -118,6 +119,32 @@ TEST_F(ScreenReaderViews, TheBoardIsAPaneOfTableCellsWithTheCluesAsHeadersAndThe
     QTest::keyClick(puzzlemain->windowHandle(), Qt::Key_Down);
     EXPECT_EQ(Name(board->focusChild()), "empty, row 2, column 4");
     EXPECT_FALSE(table->cellAt(0, 3)->state().focused);
+}
+
+TEST_F(ScreenReaderViews, TheFocusCellReachedAlongALineSaysOnlyThePlaceThatChanged) {
+    ShowMain();
+    struct MoveCase {
+        Cell from, to;
+        std::string focusWords;
+    };
+    const std::vector<MoveCase> cases = {
+        {{0, 0}, {1, 0}, "empty, column 2"},
+        {{1, 0}, {1, 19}, "empty, row 20"},
+        {{1, 19}, {0, 0}, "empty, row 1, column 1"},
+    };
+    Cell cursor{0, 0};
+    BoardReading reading(cursor);
+    for (const MoveCase& c : cases) {
+        cursor = c.to;
+        reading.focusMoved(c.from);
+        EXPECT_EQ(reading.cellWords(c.to.row, c.to.column).toStdString(), c.focusWords);
+        // Any other cell, as flat review reads it, keeps its whole place.
+        EXPECT_EQ(reading.cellWords(5, 6).toStdString(), "empty, row 6, column 7");
+    }
+    cursor = {4, 0};
+    reading.focusMoved({3, 0});
+    reading.focusEntered();
+    EXPECT_EQ(reading.cellWords(0, 4).toStdString(), "empty, row 1, column 5") << "the keyboard came back from a window";
 }
 
 TEST_F(ScreenReaderViews, ClueHelpIsReadInTheHeaders) {

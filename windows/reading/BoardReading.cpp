@@ -23,7 +23,16 @@ int BoardReading::columnCount() const { return kBoardSide; }
 
 QString BoardReading::cellWords(int row, int column) const {
     SpokenBuffer words;
-    return FromWords(CellAtWords(row, column, Game().board[static_cast<std::size_t>(CellIndex(column, row))], words));
+    const CellState mark = Game().board[static_cast<std::size_t>(CellIndex(column, row))];
+    if (movedAlong_ && row == cursor_.row && column == cursor_.column)
+        return FromWords(CellAlongWords(*movedAlong_, *movedAlong_ == ClueFamily::Row ? column : row, mark, words));
+    return FromWords(CellAtWords(row, column, mark, words));
+}
+
+void BoardReading::focusMoved(Cell from) {
+    if (from.row == cursor_.row) movedAlong_ = ClueFamily::Row;
+    else if (from.column == cursor_.column) movedAlong_ = ClueFamily::Column;
+    else movedAlong_.reset();
 }
 
 QString BoardReading::markWords(Cell cell) const {

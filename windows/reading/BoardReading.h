@@ -2,6 +2,7 @@
 // keyboard's cursor as the focus, and a whole line in words.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include <QRect>
@@ -23,7 +24,8 @@ public:
 
     int rowCount() const override;
     int columnCount() const override;
-    // "filled, row 3, column 5": the mark first, then where the cell is.
+    // "filled, row 3, column 5": the mark first, then where the cell is; for the focus cell reached along a
+    // line, only the place that changed ("filled, column 5"), as the reader has just said the line's header.
     QString cellWords(int row, int column) const override;
     // "filled": the mark alone, for a cell whose place the reader has just said.
     QString markWords(Cell cell) const;
@@ -32,6 +34,9 @@ public:
     QString columnHeaderWords(int column) const override;
     int focusRow() const override { return cursor_.row; }
     int focusColumn() const override { return cursor_.column; }
+    void focusEntered() const override { movedAlong_.reset(); }
+    // The focus went from `from` to the cursor's cell by a key.
+    void focusMoved(Cell from);
 
     // "Row 5, clue 2 1 4: filled 1 to 2; dots none; 18 undecided.": the line, its clue (with the clue help's
     // progress while it is on) and its marks.
@@ -48,6 +53,8 @@ private:
     std::string_view clueWordsInto(ClueFamily family, int line, SpokenBuffer& out) const;
 
     const Cell& cursor_;
+    // The line the last move kept to, while the focus stays where it took it; none after a jump or an entry.
+    mutable std::optional<ClueFamily> movedAlong_;
     // The clue help's reading of a line; its own, so that reading changes nothing the window keeps.
     mutable LineSolver solver_;
 };

@@ -16,7 +16,7 @@ class ScreenReaderTelling {
 public:
     // `frame` says words, `board` is the table read by `reading`, `title` names the puzzle; `cursor` is the
     // main window's, read at each telling.
-    ScreenReaderTelling(QWidget* frame, QWidget* board, QWidget* title, const BoardReading& reading, const Cell& cursor)
+    ScreenReaderTelling(QWidget* frame, QWidget* board, QWidget* title, BoardReading& reading, const Cell& cursor)
         : frame_(frame), board_(board), title_(title), reading_(reading), cursor_(cursor) {}
 
     // Whether a reader listens: words for it are worth building.
@@ -32,15 +32,22 @@ public:
     void tell(const QString& titleText, bool clueHelpOn);
 
 private:
+    // Long enough for a reader to take the events of a closing dialog and a new game's headers.
+    static constexpr int kSettleMilliseconds = 300;
+
+    void sayTitleWhenSettled();
+
     QWidget* frame_;
     QWidget* board_;
     QWidget* title_;
-    const BoardReading& reading_;
+    BoardReading& reading_;
     const Cell& cursor_;
     Cell toldCursor_{0, 0};
     std::bitset<kCellCount> untoldCells_;
     bool untoldGame_ = false;
     QString untoldWords_;
+    // "New puzzle: ...", until it is said.
+    QString untoldTitle_;
 };
 
 }  // namespace korv
