@@ -1,5 +1,5 @@
-// The play interface's state beside the game: the player's settings and the stroke in progress, which undo
-// leaves alone.
+// The play interface's state beside the game: the player's settings, the solved pictures' records and the
+// stroke in progress, which undo leaves alone.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "game/Button.h"
 #include "game/Catalogue.h"
 #include "game/GameState.h"
+#include "game/SolvedPictures.h"
 
 namespace korv {
 
@@ -46,6 +47,8 @@ struct Stroke {
 
 struct GameUi {
     Settings settings;
+    // Each solved title's first solve and best, as kept between runs.
+    SolvedPictures solved;
     // Open while the button of a press is held (or, for the keys, until another key is used).
     std::optional<Stroke> stroke;
 };
