@@ -57,7 +57,9 @@ def listen(seconds):
 
 
 keys = plan()
-# A stroke's arrows with Shift held down from the first to the last, as a player strokes a run.
+WALK = ("Left", "Right", "Home", "End")
+# A stroke's arrows with Shift held down from the first to the last, as a player strokes a run; the way to a run's
+# first cell, which the player has counted from the clues, in one go, listening at its end.
 for at, key in enumerate(keys):
     stroke = key.startswith("shift+")
     if stroke and not keys[at - 1].startswith("shift+"):
@@ -65,6 +67,9 @@ for at, key in enumerate(keys):
     subprocess.run(["xdotool", "key", key.removeprefix("shift+")], check=True)
     if stroke and (at + 1 == len(keys) or not keys[at + 1].startswith("shift+")):
         subprocess.run(["xdotool", "keyup", "shift"], check=True)
+    if key in WALK and at + 1 < len(keys) and keys[at + 1] in WALK:
+        time.sleep(0.05)
+        continue
     listen(3)
 deadline = time.monotonic() + 15
 while "'Yeah !" not in open(log_path, errors="replace").read() and time.monotonic() < deadline:
