@@ -1,4 +1,4 @@
-// The play time of the picture in play, fed by the caller's monotonic clock, and the words the win window shows it in.
+// The play time of the picture in play, fed by the caller's monotonic clock, and the words the windows show it in.
 #pragma once
 
 #include <array>
@@ -6,6 +6,8 @@
 #include <string_view>
 
 namespace korv {
+
+struct SolvedRecord;
 
 // Counts while the main window is active and not minimised (the caller says so by Resume and Pause), from the
 // start of a picture to its win. Every call takes the caller's monotonic time in milliseconds; a time earlier
@@ -38,5 +40,16 @@ using PlayTimeBuffer = std::array<char, 32>;
 
 // "12:04": minutes and seconds, started seconds not counted; from an hour on "1:02:03", hours unbounded.
 std::string_view PlayTimeWords(std::int64_t milliseconds, PlayTimeBuffer& out);
+
+// Room for two play times of any length and the words around them.
+using SolveTimesBuffer = std::array<char, 2 * std::tuple_size_v<PlayTimeBuffer>>;
+
+// The win window's line, in UTF-8: "Solved in 12:04 — best 10:31", or "Solved in 10:31 — a new best" when this
+// solve is the best, a title's first solve included.
+std::string_view SolveTimesWords(std::int64_t thisMilliseconds, std::int64_t bestMilliseconds, bool isNewBest,
+                                 SolveTimesBuffer& out);
+
+// The settings window's line for the chosen title: "Solved, best 10:31", or "Not solved yet" without a record.
+std::string_view BestTimeWords(const SolvedRecord* record, SolveTimesBuffer& out);
 
 }  // namespace korv

@@ -1,7 +1,12 @@
-// Tests of the play clock: it counts only while resumed, stands at the win, and its time in words.
+// Tests of the play clock: it counts only while resumed, stands at the win, and its times in words.
 #include "game/PlayClock.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "game/SolvedPictures.h"
 
 namespace korv {
 namespace {
@@ -53,6 +58,40 @@ TEST(PlayTimeWords, MinutesAndSecondsThenHours) {
         PlayTimeBuffer buffer;
         EXPECT_EQ(PlayTimeWords(c.ms, buffer), c.words) << c.ms;
     }
+}
+
+TEST(SolveTimesWords, ThisSolveAgainstTheBest) {
+    const struct {
+        std::int64_t thisMs;
+        std::int64_t bestMs;
+        bool newBest;
+        const char* words;
+    } cases[] = {{724'000, 631'000, false, "Solved in 12:04 \u2014 best 10:31"},
+                 {631'000, 631'000, true, "Solved in 10:31 \u2014 a new best"},
+                 {631'999, 631'000, false, "Solved in 10:31 \u2014 best 10:31"},  // started seconds not counted
+                 {3'723'000, 59'000, false, "Solved in 1:02:03 \u2014 best 0:59"}};
+    for (const auto& c : cases) {
+        SolveTimesBuffer buffer;
+        EXPECT_EQ(SolveTimesWords(c.thisMs, c.bestMs, c.newBest, buffer), c.words) << c.thisMs;
+    }
+}
+
+TEST(SolveTimesWords, TheLongestTimesFitWhole) {
+    const std::int64_t longest = INT64_MAX;
+    PlayTimeBuffer time;
+    const std::string expected = "Solved in " + std::string(PlayTimeWords(longest, time)) + " \u2014 best " +
+                                 std::string(PlayTimeWords(longest, time));
+    SolveTimesBuffer buffer;
+    EXPECT_EQ(SolveTimesWords(longest, longest, false, buffer), expected);
+}
+
+TEST(BestTimeWords, TheBestOfASolvedTitleOrNone) {
+    const SolvedRecord solved{"2026-12-01", 631'000, 3};
+    const SolvedRecord slow{"2026-12-01", 3'723'999, 0};
+    SolveTimesBuffer buffer;
+    EXPECT_EQ(BestTimeWords(&solved, buffer), "Solved, best 10:31");
+    EXPECT_EQ(BestTimeWords(&slow, buffer), "Solved, best 1:02:03");
+    EXPECT_EQ(BestTimeWords(nullptr, buffer), "Not solved yet");
 }
 
 }  // namespace

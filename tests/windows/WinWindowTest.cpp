@@ -1,10 +1,12 @@
-// Win window: frames, the animation timeline, closing by the background only, and where it opens.
+// Win window: frames, the animation timeline, closing by the background only, where it opens, the solve's times.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
+#include "game/SolvedPictures.h"
 #include "tests/windows/GameWindows.h"
 
 namespace korv::test {
@@ -110,6 +112,39 @@ TEST_F(WinWindow, OpensAtTheMainWindowsPlaceEveryTime) {
             winst2->close();
         });
         winst2->ShowModal();
+    }
+}
+
+TEST_F(WinWindow, ShowsThisSolvesTimeAgainstTheBestAndHandsTheWordsOn) {
+    const struct {
+        std::int64_t thisMs;
+        SolvedRecord record;
+        bool newBest;
+        QString words;
+    } cases[] = {
+        {724'000, {"2026-12-01", 631'000, 2}, false, QStringLiteral("Solved in 12:04 \u2014 best 10:31")},
+        {631'000, {"2026-12-17", 631'000, 0}, true, QStringLiteral("Solved in 10:31 \u2014 a new best")},
+        {3'723'000, {"2026-11-30", 59'000, 0}, false, QStringLiteral("Solved in 1:02:03 \u2014 best 0:59")},
+    };
+    ShowMain();
+    for (const auto& c : cases) {
+        winst2->ShowSolveTimes(c.thisMs, c.record, c.newBest);
+        EXPECT_EQ(winst2->solveTimesWords(), c.words);
+        WhenShown(winst2, [&] {
+            EXPECT_EQ(winst2->LabelTimes->text(), c.words);
+            EXPECT_TRUE(winst2->LabelTimes->isVisible());
+            // Whole in the window's sky, above the figure's head and clear of the art's words at the lower right.
+            const QRect words = winst2->LabelTimes->geometry();
+            EXPECT_TRUE(winst2->rect().contains(words)) << words.x() << "," << words.y();
+            EXPECT_LT(words.bottom(), 25);
+            EXPECT_GE(words.width(), winst2->LabelTimes->fontMetrics().horizontalAdvance(c.words));
+            // A click on the words over the background closes the window as one on the background does.
+            const QPoint overBackground(words.right() - 2, words.center().y());
+            ASSERT_GT(overBackground.x(), 107);
+            QTest::mouseClick(winst2->windowHandle(), Qt::LeftButton, {}, overBackground);
+        });
+        winst2->ShowModal();
+        EXPECT_FALSE(winst2->isVisible());
     }
 }
 
