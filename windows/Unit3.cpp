@@ -2,6 +2,7 @@
 #include "windows/Unit3.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -14,6 +15,7 @@
 #include "game/Cues.h"
 #include "game/GameUi.h"
 #include "game/PictureGenerator.h"
+#include "game/PlayClock.h"
 #include "media/PlayCue.h"
 #include "ui/AccessibleControls.h"
 #include "ui/WindowFace.h"
@@ -69,6 +71,8 @@ Tsettings::Tsettings(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
 
     Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
+    // In the gap between the chooser and the sound switch, as wide as the chooser.
+    LabelSolved = new ui::Label(this, QRect(208, 62, 145, 13), kCaptionStyle);
 
     knop_cancel = ui::PictureButton(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"),
         QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"),
@@ -88,6 +92,8 @@ void Tsettings::makeControls() {
     chooser_->addItem(FromBytes(kGeneratedPictureItem));
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(chooser_, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
+    // Typed, chosen or put there by the program.
+    connect(chooser_, &QComboBox::editTextChanged, this, [this] { ShowSolved(); });
 
     auto* switchStyle = new ui::ZoomedStyle(this);
     chooser_->setStyle(switchStyle);
@@ -141,6 +147,13 @@ void Tsettings::ShowSettings() {
     clueHelp_->setChecked(settings.clueHelpOn);
 }
 
+void Tsettings::ShowSolved() {
+    SolveTimesBuffer buffer;
+    const std::string_view words = BestTimeWords(Ui().solved.Find(chooser_->currentText().toStdString()), buffer);
+    LabelSolved->setText(FromBytes(words));
+    if (QAccessible::isActive()) chooser_->setAccessibleDescription(LabelSolved->text());
+}
+
 void Tsettings::setVisible(bool visible) {
     if (visible) makeControls();
     QWidget::setVisible(visible);
@@ -164,6 +177,8 @@ void Tsettings::FormActivate() {
     // The controls show the settings at every opening, whatever they showed when the window last closed.
     const QSignalBlocker quiet(CheckBoxsnd());
     ShowSettings();
+    // The records may have changed since the chooser's text last did, by a win, and a reader may have begun.
+    ShowSolved();
     chooser_->setFocus();
 }
 
@@ -198,8 +213,8 @@ void Tsettings::ComboBox1Select(int index) {
         ComboBox1()->setEditText(NewGeneratedTitle(FromBytes(Ui().settings.title)));
 }
 
-// The number comes from the system's entropy, so that no run of the game repeats the order of another
-// (nothing is saved between runs to continue a sequence from); a number can still be passed on by its title.
+// The number comes from the system's entropy, so that no run of the game repeats the order of another; a number
+// can still be passed on by its title.
 QString NewGeneratedTitle(const QString& other) {
     QString title;
     do {

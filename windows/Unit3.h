@@ -28,6 +28,8 @@ public:
     QLabel* Label1;
     ui::Label* Label2;
     ui::Label* Label3;
+    // Under the chooser: whether the title in it was solved, and its best time.
+    ui::Label* LabelSolved;
     // Made at the window's first show or when first asked for: a window that may never open would
     // otherwise pay for them at start-up.
     ui::Chooser* ComboBox1();
@@ -61,6 +63,9 @@ private:
     void makeControls();
     // The controls as the program's settings are.
     void ShowSettings();
+    // The solved line for the chooser's text, and with a reader listening the chooser's description, which
+    // Orca says as the chooser takes the focus and again when it changes there.
+    void ShowSolved();
 
     bool captionFitted_ = false;
     ui::Chooser* chooser_ = nullptr;

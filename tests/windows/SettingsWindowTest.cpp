@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,41 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
         settings->close();
     });
     settings->ShowModal();
+}
+
+// The line under the chooser follows its text, whichever way it changes; a win between openings shows at the
+// next. The chooser's description, which tells it to a listening reader, is left alone while none listens.
+TEST_F(SettingsWindow, SaysWhetherTheChosenTitleWasSolvedAndItsBest) {
+    Ui().solved.RecordSolve("Harrow field", "2026-12-01", 631'000, 2);
+    Ui().solved.RecordSolve("Random 4711", "2026-12-02", 3'723'000, 0);
+    ASSERT_FALSE(QAccessible::isActive());
+    ShowMain();
+    const auto told = [] {
+        EXPECT_TRUE(settings->LabelSolved->isVisible());
+        EXPECT_TRUE(settings->ComboBox1()->accessibleDescription().isEmpty());
+        return settings->LabelSolved->text().toStdString();
+    };
+    const std::pair<std::optional<Act>, const char*> steps[] = {
+        {std::nullopt, "Solved, best 10:31"},        {Act::PickQuill, "Not solved yet"},
+        {Act::TypeRandom4711, "Solved, best 1:02:03"}, {Act::TypeLowerCase, "Not solved yet"},
+        {Act::PickQuill, "Not solved yet"},            {Act::TypeRandom4711, "Solved, best 1:02:03"},
+    };
+    WhenShown(settings, [&] {
+        for (const auto& [act, line] : steps) {
+            if (act) Do(*act);
+            EXPECT_EQ(told(), line) << settings->ComboBox1()->currentText().toStdString();
+        }
+        EXPECT_EQ(settings->LabelSolved->geometry().topLeft(), QPoint(208, 62));
+        Do(Act::Cancel);
+    });
+    ClickMain({96 + 34, 320 + 9});
+
+    Ui().solved.RecordSolve("Harrow field", "2026-12-03", 500'000, 0);
+    WhenShown(settings, [&] {
+        EXPECT_EQ(told(), "Solved, best 8:20");
+        settings->close();
+    });
+    ClickMain({96 + 34, 320 + 9});
 }
 
 // A window that may never open makes its chooser and switches at its first show; what the keys set meanwhile
