@@ -71,7 +71,7 @@ Tsettings::Tsettings(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
 
     Label2 = new ui::Label(this, QRect(226, 79, 50, 13), kCaptionStyle, QStringLiteral("Sound ON"));
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
-    // In the gap between the chooser and the sound switch, as wide as the chooser.
+    // In the gap between the chooser and the sound switch.
     LabelSolved = new ui::Label(this, QRect(208, 62, 145, 13), kCaptionStyle);
 
     knop_cancel = ui::PictureButton(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"),
