@@ -3,10 +3,14 @@
 
 #include <array>
 
+#include "game/StoredTexts.h"
+
 namespace korv {
 
 inline constexpr int kInfoLabelCount = 10;
-inline constexpr int kLastTopLine = 15;  // lines 15..24 fill the ten labels
+// The help's last ten lines fill the ten labels.
+inline constexpr int kLastTopLine = kHelpLineCount - kInfoLabelCount + 1;
+static_assert(kLastTopLine % 2 == 1, "the text rests with an odd line on top: the help needs an even count of lines");
 
 // The text rests with an odd line on top; each press of an arrow scrolls it two lines, to the next resting line.
 struct InfoScroller {
@@ -15,7 +19,7 @@ struct InfoScroller {
     int targetLine = 1;
     // Index 0 is `tekst01`.
     std::array<int, kInfoLabelCount> labelTop = {30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
-    // The help line (1..24) each label shows; 0 until the first tick sets lines 1..10.
+    // The help line (1..kHelpLineCount) each label shows; 0 until the first tick sets lines 1..10.
     std::array<int, kInfoLabelCount> labelLine{};
 
     // One timer tick. Presses only set the target; the tick does all the moving.

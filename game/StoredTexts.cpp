@@ -33,15 +33,21 @@ constexpr auto kHelp19 = StoreText<46>("an arrow drag, Ctrl+Z undoes, Ctrl+Y red
 constexpr auto kHelp20 = StoreText<45>("hints, Ctrl+N starts a new generated picture,");
 constexpr auto kHelp21 = StoreText<46>("Ctrl+Plus, Ctrl+Minus and Ctrl+0 set the zoom,");
 constexpr auto kHelp22 = StoreText<50>("R, Shift+R: row, column's filled, dots, undecided.");
-constexpr auto kHelp23 = StoreText<9>("Have fun!");
-constexpr auto kHelp24 = StoreText<8>("Brannock");
+constexpr auto kHelp23 = StoreText<33>("Ctrl+R starts the picture afresh.");
+constexpr auto kHelp25 = StoreText<49>("The game keeps your settings, the picture in play");
+constexpr auto kHelp26 = StoreText<46>("and your best times in korvanite folders under");
+constexpr auto kHelp27 = StoreText<45>("~/.config, ~/.local/state and ~/.local/share;");
+constexpr auto kHelp28 = StoreText<40>("remove those folders to forget them all.");
+constexpr auto kHelp29 = StoreText<9>("Have fun!");
+constexpr auto kHelp30 = StoreText<8>("Brannock");
 
 // Every stored text fits the decode buffer.
 static_assert(std::max({
     kCaptionBytes.size(), kVersionBytes.size(), kLink1Bytes.size(), kLink2Bytes.size(), kBlankLine.size(),
     kHelp01.size(), kHelp02.size(), kHelp03.size(), kHelp04.size(), kHelp05.size(), kHelp06.size(), kHelp07.size(),
     kHelp09.size(), kHelp11.size(), kHelp12.size(), kHelp13.size(), kHelp14.size(), kHelp15.size(), kHelp16.size(),
-    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp21.size(), kHelp22.size(), kHelp23.size(), kHelp24.size()}) <= kLongestStoredText);
+    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp21.size(), kHelp22.size(), kHelp23.size(), kHelp25.size(),
+    kHelp26.size(), kHelp27.size(), kHelp28.size(), kHelp29.size(), kHelp30.size()}) <= kLongestStoredText);
 
 }  // namespace
 
@@ -56,7 +62,9 @@ constinit const std::array<std::string_view, kHelpLineCount> InfoLines = {
     StoredView(kHelp09), StoredView(kBlankLine), StoredView(kHelp11), StoredView(kHelp12),
     StoredView(kHelp13), StoredView(kHelp14), StoredView(kHelp15), StoredView(kHelp16),
     StoredView(kBlankLine), StoredView(kHelp18), StoredView(kHelp19), StoredView(kHelp20),
-    StoredView(kHelp21), StoredView(kHelp22), StoredView(kHelp23), StoredView(kHelp24),
+    StoredView(kHelp21), StoredView(kHelp22), StoredView(kHelp23), StoredView(kBlankLine),
+    StoredView(kHelp25), StoredView(kHelp26), StoredView(kHelp27), StoredView(kHelp28),
+    StoredView(kHelp29), StoredView(kHelp30),
 };
 
 }  // namespace korv

@@ -290,7 +290,7 @@ if info is not None:
         text = help_text.queryText()
         whole = text.getText(0, -1)
         print(f"  the whole help text, {text.characterCount} characters: {whole!r}")
-        check(len(HELP_LINES) == 24 and whole == "\n".join(HELP_LINES), "the help text is its 24 lines, in order")
+        check(len(HELP_LINES) == 30 and whole == "\n".join(HELP_LINES), "the help text is its 30 lines, in order")
         lines, offset = [], 0
         while offset < text.characterCount and len(lines) <= len(HELP_LINES):
             line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)

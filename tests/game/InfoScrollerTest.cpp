@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+#include "game/StoredTexts.h"
+
 namespace korv {
 namespace {
 
@@ -101,21 +103,23 @@ TEST(InfoScroller, OneDownClickScrollsTwoLinesInTenTicks) {
     EXPECT_EQ(s.labelTop, rest);
 }
 
-TEST(InfoScroller, SevenClicksEachWayCrossTheWholeText) {
+TEST(InfoScroller, AClickAStepEachWayCrossesTheWholeText) {
+    constexpr int kSteps = (kLastTopLine - 1) / 2;
     InfoScroller s;
     s.Tick();
-    for (int click = 1; click <= 7; ++click) {
+    for (int click = 1; click <= kSteps; ++click) {
         s.ClickDown(false);
         EXPECT_EQ(ScrollToEnd(s), 10) << "down click " << click;
         EXPECT_EQ(s.topLine, 1 + 2 * click);
         EXPECT_TRUE(AtRest(s));
     }
     const auto labels = OnScreen(s);
-    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i].second, 15 + static_cast<int>(i));
-    for (int click = 1; click <= 7; ++click) {
+    for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i].second, kLastTopLine + static_cast<int>(i));
+    EXPECT_EQ(labels.back().second, kHelpLineCount);
+    for (int click = 1; click <= kSteps; ++click) {
         s.ClickUp(false);
         EXPECT_EQ(ScrollToEnd(s), 10) << "up click " << click;
-        EXPECT_EQ(s.topLine, 15 - 2 * click);
+        EXPECT_EQ(s.topLine, kLastTopLine - 2 * click);
         EXPECT_TRUE(AtRest(s));
     }
     EXPECT_EQ(s.labelTop, kRestTops) << "tekst01 back on top";
@@ -135,7 +139,7 @@ TEST(InfoScroller, APressAtARestingEndAsksForItsCueWithSoundOnAndMovesNothing) {
         EXPECT_FALSE(Scrolls(s));
         EXPECT_EQ(s.labelTop, kRestTops);
 
-        s = RestingAt(13);
+        s = RestingAt(kLastTopLine - 2);
         EXPECT_FALSE(s.ClickDown(soundOn));
         s.Tick();
         EXPECT_FALSE(s.ClickDown(soundOn)) << "still moving to the last line";
@@ -187,12 +191,15 @@ TEST_P(InfoScrollerPresses, EachPressDuringAStepAddsAStepUpToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InfoScrollerPresses,
     ::testing::Values(PressesCase{"three Down a tenth of a second apart", 1, kDown, 3, 2, 7, 30, 0},
-                      PressesCase{"eight Down a tenth apart end at the last line", 1, kDown, 8, 2, 15, 70, 0},
-                      PressesCase{"eight Down 0.8 s apart, the last at the end", 1, kDown, 8, 16, 15, 112, 1},
+                      PressesCase{"eight Down a tenth apart end at the last line", kLastTopLine - 14, kDown, 8, 2,
+                                  kLastTopLine, 70, 0},
+                      PressesCase{"eight Down 0.8 s apart, the last at the end", kLastTopLine - 14, kDown, 8, 16,
+                                  kLastTopLine, 112, 1},
                       PressesCase{"two Down, the second just before the step ends", 5, kDown, 2, 9, 9, 20, 0},
-                      PressesCase{"three Up a tick apart", 15, kUp, 3, 1, 9, 30, 0},
+                      PressesCase{"three Up a tick apart", kLastTopLine, kUp, 3, 1, kLastTopLine - 6, 30, 0},
                       PressesCase{"eight Up before a tick end at line 1", 15, kUp, 8, 0, 1, 70, 0},
-                      PressesCase{"three Down near the end stop there, silent", 13, kDown, 3, 2, 15, 10, 0}));
+                      PressesCase{"three Down near the end stop there, silent", kLastTopLine - 2, kDown, 3, 2,
+                                  kLastTopLine, 10, 0}));
 
 struct TurnCase {
     const char* name;

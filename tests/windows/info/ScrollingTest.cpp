@@ -31,7 +31,7 @@ void ExpectConsecutiveLines(const std::vector<std::pair<int, QString>>& onScreen
 InfoScroller AtLastLine() {
     InfoScroller scroller;
     scroller.Tick();
-    for (int click = 0; click < 7; ++click) {
+    for (int click = 0; click < (kLastTopLine - 1) / 2; ++click) {
         scroller.ClickDown(false);
         while (scroller.ScrollsDown()) scroller.Tick();
     }
@@ -91,13 +91,15 @@ TEST_F(InfoScrolling, ClickingTheSameArrowAgainDuringAScrollAddsTwoLines) {
     EXPECT_TRUE(cues.asked.empty());
 }
 
-TEST_F(InfoScrolling, EightDownPressesATenthOfASecondApartEachScrollTwoLinesUpToTheEnd) {
+TEST_F(InfoScrolling, DownPressesATenthOfASecondApartEachScrollTwoLinesUpToTheEnd) {
+    // One more than the steps to the end.
+    constexpr int kPresses = (kLastTopLine - 1) / 2 + 1;
     WhileShown([&] {
-        for (int press = 1; press <= 8; ++press) {
+        for (int press = 1; press <= kPresses; ++press) {
             const int from = TextPosition();
             QTest::keyClick(info->windowHandle(), Qt::Key_Down);
             // A tenth of a second on the text's own clock: two of its 2 px ticks.
-            if (press < 8) {
+            if (press < kPresses) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return TextPosition() >= from + 4; }, 5000)) << "after press " << press;
             }
         }
@@ -174,7 +176,8 @@ struct EndCase {
 };
 
 void PrintTo(const EndCase& c, std::ostream* out) {
-    *out << c.arrow << (c.atLastLine ? " at line 15" : " at line 1") << (c.soundOn ? ", sound on" : ", sound off");
+    *out << c.arrow << (c.atLastLine ? " at the last resting line" : " at line 1")
+         << (c.soundOn ? ", sound on" : ", sound off");
 }
 
 class InfoScrollEnds : public InfoWindowTest, public ::testing::WithParamInterface<EndCase> {};
