@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QRandomGenerator>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <string_view>
 
@@ -93,7 +94,7 @@ void Tsettings::makeControls() {
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(chooser_, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
     // Typed, chosen or put there by the program.
-    connect(chooser_, &QComboBox::editTextChanged, this, [this] { ShowSolved(); });
+    connect(chooser_, &QComboBox::editTextChanged, this, [this] { ShowSolved(isVisible()); });
 
     auto* switchStyle = new ui::ZoomedStyle(this);
     chooser_->setStyle(switchStyle);
@@ -147,11 +148,17 @@ void Tsettings::ShowSettings() {
     clueHelp_->setChecked(settings.clueHelpOn);
 }
 
-void Tsettings::ShowSolved() {
+void Tsettings::ShowSolved(bool tell) {
     SolveTimesBuffer buffer;
     const std::string_view words = BestTimeWords(Ui().solved.Find(chooser_->currentText().toStdString()), buffer);
-    LabelSolved->setText(FromBytes(words));
-    if (QAccessible::isActive()) chooser_->setAccessibleDescription(LabelSolved->text());
+    const QString line = FromBytes(words);
+    if (line == LabelSolved->text() && line == chooser_->accessibleDescription()) return;
+    LabelSolved->setText(line);
+    if (!QAccessible::isActive()) return;
+    chooser_->setAccessibleDescription(line);
+    // Through the main window's messages, which Orca says whichever window is active; after the field has told
+    // its new text, so that the title comes first.
+    if (tell) QTimer::singleShot(0, this, [this, line] { ui::Say(parentWidget(), line); });
 }
 
 void Tsettings::setVisible(bool visible) {
@@ -178,7 +185,7 @@ void Tsettings::FormActivate() {
     const QSignalBlocker quiet(CheckBoxsnd());
     ShowSettings();
     // The records may have changed since the chooser's text last did, by a win, and a reader may have begun.
-    ShowSolved();
+    ShowSolved(false);
     chooser_->setFocus();
 }
 

@@ -63,9 +63,10 @@ private:
     void makeControls();
     // The controls as the program's settings are.
     void ShowSettings();
-    // The solved line for the chooser's text, and with a reader listening the chooser's description, which
-    // Orca says as the chooser takes the focus and again when it changes there.
-    void ShowSolved();
+    // The solved line for the chooser's text, and with a reader listening the chooser's description, which Orca
+    // says as the chooser takes the focus. A change while the window is open is said besides when `tell`: Orca
+    // says no description change from this toolkit (its event carries the object, not the words).
+    void ShowSolved(bool tell);
 
     bool captionFitted_ = false;
     ui::Chooser* chooser_ = nullptr;
