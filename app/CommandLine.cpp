@@ -62,14 +62,14 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         }
         std::optional<std::string_view> zoom;
         if (argument == kZoomOption) {
-            if (i + 1 == argc) return {Refuse(Quoted(argument) + " needs a whole number from " + ZoomRange())};
+            if (i + 1 == argc) return {Refuse(Quoted(argument) + " needs a whole number from " + ZoomRange()), std::nullopt};
             zoom = argv[++i];
         } else if (argument.starts_with(kZoomOption) && argument[kZoomOption.size()] == '=') {
             zoom = argument.substr(kZoomOption.size() + 1);
         }
-        if (!zoom) return {Refuse("unknown argument " + Quoted(argument))};
+        if (!zoom) return {Refuse("unknown argument " + Quoted(argument)), std::nullopt};
         const std::optional<int> value = ZoomValue(*zoom);
-        if (!value) return {Refuse("the zoom must be a whole number from " + ZoomRange() + ", not " + Quoted(*zoom))};
+        if (!value) return {Refuse("the zoom must be a whole number from " + ZoomRange() + ", not " + Quoted(*zoom)), std::nullopt};
         line.zoom = *value;
     }
     if (answer == nullptr) return line;
@@ -80,9 +80,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
     // An answer that never reached its reader (a full disk, a closed pipe) is no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "korvanite: cannot write to standard output: %s\n", std::strerror(errno));
-        return {kWriteError};
+        return {kWriteError, std::nullopt};
     }
-    return {0};
+    return {0, std::nullopt};
 }
 
 }  // namespace korv

@@ -8,8 +8,8 @@ namespace korv {
 struct CommandLine {
     // Set when the program ends here, with this exit status (0, 1 or 2).
     std::optional<int> exitStatus;
-    // --zoom N: the windows' zoom at the start.
-    int zoom = 1;
+    // --zoom N: the windows' zoom at the start, over the one kept from the last run.
+    std::optional<int> zoom;
 };
 
 // --help (-h) prints the usage and --version (-v) the version, both on standard output; --zoom N (or

@@ -1,4 +1,4 @@
-// Program start: application title and icon, the four windows, the audio device, the event loop and the stop signals.
+// Program start: application title and icon, the four windows, the kept files, the audio device, the event loop and the stop signals.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "ui/QuitOnSignals.h"
 #include "ui/WindowFace.h"
 #include "ui/WindowGone.h"
+#include "windows/Keeper.h"
 #include "windows/ProgramWindows.h"
 
 namespace {
@@ -78,10 +79,14 @@ int main(int argc, char** argv) {
         puzzlemain.move(225, 94);
         // Its frame, unknown until the window manager has framed it, stands on the screen too.
         korv::ui::KeepOnScreenOnceFramed(&puzzlemain);
-        // Before the first show, so that the windows open at their zoom; a zoom too large for the screen is cut.
-        puzzlemain.ZoomTo(commandLine.zoom);
+        // Before the first show, so that the windows open at their zoom (a zoom too large for the screen is cut)
+        // and the first paint shows the picture kept in play.
+        korv::Keeper keeper(puzzlemain);
+        keeper.Restore(commandLine.zoom);
         puzzlemain.show();
         result = QApplication::exec();
+        // However the loop ended: Quit, a close, Ctrl+Q or a stop signal.
+        keeper.SaveNow();
         audioReleased = korv::StopAudio();
         caughtSignal = quitOnSignals.caught();
     }

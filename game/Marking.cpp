@@ -114,6 +114,7 @@ std::optional<StepCells> Undo(GameState& game, PressEffects& effects) {
     for (;;) {
         const MarkTransition change = Reversed(game, *step);
         ChangeCell(game, CellOf(*step), change, effects);
+        changed.mixed = changed.mixed || (changed.cells.any() && change.after != changed.now);
         changed.cells.set(IndexOf(CellOf(*step)));
         changed.now = change.after;
         if (!step->joinsPrevious) break;
@@ -133,6 +134,7 @@ std::optional<StepCells> Redo(GameState& game, PressEffects& effects) {
     for (;;) {
         const MarkTransition change = Replayed(game, *step);
         ChangeCell(game, CellOf(*step), change, effects);
+        changed.mixed = changed.mixed || (changed.cells.any() && change.after != changed.now);
         changed.cells.set(IndexOf(CellOf(*step)));
         changed.now = change.after;
         if (!game.history.NextJoinsStroke()) break;

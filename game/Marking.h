@@ -54,6 +54,8 @@ void PressCell(GameState& game, Button button, Cell cell, PressEffects& effects,
 struct StepCells {
     std::bitset<kCellCount> cells;  // by CellIndex
     CellState now = Empty;
+    // Cells that now hold different marks (the undo of a start afresh): `now` is then the last one's.
+    bool mixed = false;
 };
 
 // Undo takes back the latest step still in effect, redo does again the one taken back last: a single press,

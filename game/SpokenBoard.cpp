@@ -127,7 +127,8 @@ std::string_view StepWords(const StepCells& step, SpokenBuffer& out) {
                 columns.set(static_cast<std::size_t>(column));
             }
     const CellState mark = Normalized(step.now);
-    const std::string_view became = mark == Full ? " filled" : mark == Dot ? " dotted" : " emptied";
+    const std::string_view became =
+        step.mixed ? " marked again" : mark == Full ? " filled" : mark == Dot ? " dotted" : " emptied";
     Writer words(out);
     if (rows.count() == 1) {
         const int row = static_cast<int>(std::countr_zero(rows.to_ulong()));

@@ -55,5 +55,6 @@ std::string_view ClueHelpWords(bool on);
 inline constexpr std::string_view kEdgeOfTheBoardWords = "Edge of the board";
 inline constexpr std::string_view kNothingToUndoWords = "Nothing to undo";
 inline constexpr std::string_view kNothingToRedoWords = "Nothing to redo";
+inline constexpr std::string_view kStartedAfreshWords = "Started afresh: every mark emptied";
 
 }  // namespace korv

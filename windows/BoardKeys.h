@@ -13,7 +13,7 @@ enum class BoardAction {
     Left, Right, Up, Down, RowStart, RowEnd, ColumnStart, ColumnEnd,
     StrokeLeft, StrokeRight, StrokeUp, StrokeDown,
     Fill, Dot,
-    Undo, Redo, Hint, ClueHelp, NewPicture, ReadRow, ReadColumn,
+    Undo, Redo, StartAfresh, Hint, ClueHelp, NewPicture, ReadRow, ReadColumn,
     Info, Settings, Quit,
     ZoomIn, ZoomOut, ZoomReset,
 };
@@ -58,6 +58,7 @@ inline constexpr std::array kBoardKeys = {
     BoardKey{Qt::Key_Z, kCtrl, BoardAction::Undo, "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"},
     BoardKey{Qt::Key_Z, kCtrlShift, BoardAction::Redo, "Ctrl+Shift+Z", "", "Ctrl+Shift+Z"},
     BoardKey{Qt::Key_Y, kCtrl, BoardAction::Redo, "Ctrl+Y", "Ctrl+Y", "Ctrl+Y"},
+    BoardKey{Qt::Key_R, kCtrl, BoardAction::StartAfresh, "Ctrl+R", "Ctrl+R", "Ctrl+R"},
     BoardKey{Qt::Key_H, kNoKeys, BoardAction::Hint, "H", "H", "H"},
     BoardKey{Qt::Key_C, kNoKeys, BoardAction::ClueHelp, "C", "C", "C"},
     BoardKey{Qt::Key_N, kCtrl, BoardAction::NewPicture, "Ctrl+N", "Ctrl+N", ""},

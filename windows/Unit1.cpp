@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <QBrush>
+#include <QDate>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
@@ -40,6 +41,15 @@
 namespace korv {
 
 namespace {
+
+// The play clock's time: monotonic, so that a change of the system's clock neither adds nor takes play time.
+std::int64_t ClockNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Today's date as the solved pictures keep it.
+std::string Today() { return QDate::currentDate().toString(Qt::ISODate).toStdString(); }
 
 // The guide bars' red, so that the bars and the outline read as one mark of the cursor.
 constexpr QRgb kOutlineColour = 0xF80404;
@@ -218,7 +228,7 @@ Tpuzzlemain::Tpuzzlemain() {
         QStringLiteral("20 by 20 cells. Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or "
                        "Enter fills or clears its cell, X or the full stop puts a dot; Shift with an arrow key "
                        "gives the next cell the same change; Ctrl+Z takes a move back, Ctrl+Shift+Z or Ctrl+Y "
-                       "does it again; H shows a hint; C crosses off the clues that the marks prove; R and Shift+R "
+                       "does it again; Ctrl+R starts the picture afresh; H shows a hint; C crosses off the clues that the marks prove; R and Shift+R "
                        "read the cursor's row or column. A cell reads filled (the legend's Full (Marked)), dot "
                        "(the legend's Empty (with dot)) or empty."));
     cursorOutline = new ui::Outline(this, QColor(kOutlineColour));
@@ -288,6 +298,7 @@ void Tpuzzlemain::FormPaint() {
     // Unticked, and the looks plain since the last time: the paint of a game in play stays as cheap as ever.
     if (chosen.clueHelpOn || clueHelpShown_) ShowClueHelp();
     TellScreenReader();
+    Changed();
 }
 
 void Tpuzzlemain::NewGame() {
@@ -304,7 +315,36 @@ void Tpuzzlemain::NewGame() {
     ShowClues();
     keyChange_.reset();
     telling_->newGame();
+    clock_.Restart(ClockNow());
+    hintsUsed_ = 0;
     if (Ui().settings.soundOn) PlayCue(kNewGameCue);
+}
+
+void Tpuzzlemain::ResumeGame(const SavedGame& saved) {
+    GameState& game = Game();
+    RestoreGame(game, saved);
+    Ui().settings.title = game.currentPuzzle;
+    EndStroke(Ui());
+    StoredTextBuffer caption;
+    setWindowTitle(FromBytes(DecodeStoredText(kStoredCaption, caption)));
+    Label15->setText(FromBytes(game.currentPuzzle));
+    ShowClues();
+    keyChange_.reset();
+    telling_->newGame();
+    PlaceCursor(saved.cursor);
+    clock_.Restore(saved.playMilliseconds, PictureComplete(game), ClockNow());
+    hintsUsed_ = saved.hintsUsed;
+    // The first paint draws the marks; the start sounds as every start does.
+    if (Ui().settings.soundOn) PlayCue(kNewGameCue);
+}
+
+SavedGame Tpuzzlemain::KeptGame() const { return SaveGame(Game(), cursor_, clock_.Elapsed(ClockNow()), hintsUsed_); }
+
+void Tpuzzlemain::StartAfresh() {
+    EndStroke(Ui());
+    if (const std::optional<StepCells> step = korv::StartAfresh(Game(), *this);
+        step && ScreenReaderTelling::Listening())
+        telling_->addWords(BoardReading::words(kStartedAfreshWords));
 }
 
 void Tpuzzlemain::DrawCell(int column, int row, CellState state) {
@@ -422,6 +462,7 @@ bool Tpuzzlemain::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 void Tpuzzlemain::AfterInput() {
     ShowChangedClueHelp();
     TellScreenReader();
+    Changed();
 }
 
 bool Tpuzzlemain::BoardKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -469,6 +510,7 @@ void Tpuzzlemain::DoBoardAction(BoardAction action) {
                 telling_->addWords(BoardReading::words(ClueHelpWords(Ui().settings.clueHelpOn)));
             break;
         case BoardAction::NewPicture: StartGeneratedPicture(); break;
+        case BoardAction::StartAfresh: StartAfresh(); break;
         // Nothing changes: the cursor's row or column said, its words made only for a listener.
         case BoardAction::ReadRow:
             if (ScreenReaderTelling::Listening()) ui::Say(this, boardReading_.lineWords(ClueFamily::Row, cursor_.row));
@@ -521,6 +563,7 @@ void Tpuzzlemain::ShowHint() {
         ApplyHint(Game(), *hint, *this);
         return;
     }
+    ++hintsUsed_;
     PlaceCursor(hint->cell);
     ShowOutline(hint->cell);
     if (ScreenReaderTelling::Listening()) telling_->addWords(BoardReading::hintWords(*hint));
@@ -558,6 +601,15 @@ void Tpuzzlemain::showEvent(QShowEvent* event) {
     }
 }
 
+void Tpuzzlemain::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange && event->type() != QEvent::WindowStateChange) return;
+    if (Playing()) clock_.Resume(ClockNow());
+    else clock_.Pause(ClockNow());
+    // The time so far is kept when play stops.
+    Changed();
+}
+
 int Tpuzzlemain::MostZoom() const {
     const QScreen* onScreen = screen();
     if (onScreen == nullptr) return ui::kLeastZoom;
@@ -574,6 +626,7 @@ void Tpuzzlemain::ZoomTo(int zoom) {
     // Grown, the window keeps its top-left corner unless it would then leave the work area.
     if (isVisible()) ui::KeepOnScreen(this);
     Label15->fitToScreen();
+    Changed();
 }
 
 void Tpuzzlemain::ShowGround() {
@@ -616,6 +669,10 @@ void Tpuzzlemain::showWinWindow() {
     // The finished board behind the win window shows its clues crossed off, and a reader says the last mark
     // before the window opens.
     AfterInput();
+    clock_.Stop(ClockNow());
+    const std::int64_t solveTime = clock_.Elapsed(ClockNow());
+    Ui().solved.RecordSolve(Game().currentPuzzle, Today(), solveTime, hintsUsed_);
+    Changed();
     // Said with the window's own caption as the reader names it: which picture is solved.
     if (ScreenReaderTelling::Listening()) winst2->setAccessibleDescription(QStringLiteral("Solved: ") + Label15->text());
     winst2->ShowModal();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QImage>
@@ -15,6 +16,8 @@
 #include "game/GameUi.h"
 #include "game/LineSolver.h"
 #include "game/Marking.h"
+#include "game/PlayClock.h"
+#include "game/SavedGame.h"
 #include "ui/Band.h"
 #include "ui/Label.h"
 #include "ui/LabelSet.h"
@@ -89,9 +92,21 @@ public:
     void ZoomTo(int zoom);
     // The largest zoom at which this window, frame included, fits its screen's work area.
     int MostZoom() const;
+    // Ctrl+R: the picture in play emptied as one move that one undo takes back.
+    void StartAfresh();
+
+    // The game kept from an earlier run, in play as it was left, before the first paint.
+    void ResumeGame(const SavedGame& saved);
+    // The game in play as it is kept: marks, history, cursor, play time and hints so far.
+    SavedGame KeptGame() const;
+    // Runs after every change worth keeping (an input, a new game, a settings window closed, a zoom, the win),
+    // never on the disk itself: whoever keeps the game saves it a moment later.
+    void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The play time counts while the window is active and not minimised.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Ctrl with the wheel zooms.
     void wheelEvent(QWheelEvent* event) override;
@@ -121,6 +136,11 @@ private:
     void requestCue(const char* name) override;
     void showTile(int column, int row, CellState state) override;
     void showWinWindow() override;
+    void Changed() const {
+        if (changed_) changed_();
+    }
+    // Whether the play time counts now.
+    bool Playing() const { return isActiveWindow() && !isMinimized(); }
 
     // The drawstate: the tile each cell of the board shows now, nullptr before its first drawing.
     std::array<const ui::Picture*, kCellCount> shownTile_{};
@@ -146,6 +166,10 @@ private:
     // Wheel turns with Ctrl not yet a whole notch.
     int wheelTurn_ = 0;
     int blinkTicksLeft_ = 0;
+    PlayClock clock_;
+    // Hints shown since the picture started.
+    std::int64_t hintsUsed_ = 0;
+    std::function<void()> changed_;
 };
 
 }  // namespace korv

@@ -4,6 +4,7 @@
 set -uo pipefail
 program=$1 version=$2
 work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/share
 trap 'rm -rf "$work"' EXIT
 failures=0
 

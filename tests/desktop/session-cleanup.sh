@@ -1,6 +1,8 @@
 # Sourced by the real-window tests: a scratch folder, and the game and what it runs under ended however the test ends.
 
 work=$(mktemp -d)
+# The game keeps its settings, its game in play and its solved pictures here, for this test alone.
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/share
 game_pid=
 # What the game runs under (display server, window manager), in the order started; stopped the other way round.
 session_pids=()

@@ -87,6 +87,8 @@ expect_closed() {
 # start_game PROGRAM [ARGUMENT...]: runs the game on the X server and sets MAIN_WINDOW, and MAIN_X, MAIN_Y,
 # MAIN_WIDTH, MAIN_HEIGHT to its window's client area on the screen, as the X server maps it.
 start_game() {
+  # Each start is a first one, unless the test keeps what the game kept before ($keep_files).
+  [ -n "${keep_files:-}" ] || rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME"
   QT_QPA_PLATFORM=xcb "$@" > "$work/game.log" 2>&1 &
   game_pid=$!
   local main

@@ -8,6 +8,7 @@ set -uo pipefail
 game=$1
 only=${2:-}
 work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_DATA_HOME=$work/share
 display=""
 xvfb_pid=""
 game_pid=""
@@ -80,6 +81,8 @@ click() { DISPLAY=$display xdotool mousemove "$1" "$2" click 1; }
 
 # Starts the game with extra environment settings, and waits for its main window.
 start_game() {
+    # Each case starts as a first start, without what an earlier case's game kept.
+    rm -rf "$XDG_CONFIG_HOME" "$XDG_STATE_HOME" "$XDG_DATA_HOME"
     env "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     shows_windows "Brannock's Korvanite puzzle"

@@ -84,9 +84,13 @@ TEST(SpokenBoard, StepWordsSayWhereAnUndoOrARedoChangedCellsAndWhatTheyBecame) {
         std::vector<Cell> cells;
         CellState now;
         std::string words;
+        bool mixed = false;
     };
     const std::vector<Case> cases = {
         {{{3, 2}, {4, 2}, {5, 2}, {6, 2}}, Empty, "Row 3, columns 4 to 7 emptied"},
+        // The undo of a start afresh gives back fills and dots at once.
+        {{{0, 0}, {7, 3}, {9, 12}}, Dot, "3 cells marked again", true},
+        {{{2, 4}, {9, 4}}, Full, "Row 5, columns 3, 10 marked again", true},
         // A stroke passes over cells in another state and leaves them alone.
         {{{0, 0}, {1, 0}, {3, 0}, {19, 0}}, Full, "Row 1, columns 1 to 2, 4, 20 filled"},
         {{{4, 1}, {4, 2}, {4, 8}}, Dot, "Column 5, rows 2 to 3, 9 dotted"},
@@ -98,6 +102,7 @@ TEST(SpokenBoard, StepWordsSayWhereAnUndoOrARedoChangedCellsAndWhatTheyBecame) {
         StepCells step;
         for (const Cell cell : c.cells) step.cells.set(static_cast<std::size_t>(CellIndex(cell.column, cell.row)));
         step.now = c.now;
+        step.mixed = c.mixed;
         SpokenBuffer buffer;
         EXPECT_EQ(StepWords(step, buffer), c.words);
     }

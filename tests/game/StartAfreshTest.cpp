@@ -48,13 +48,16 @@ TEST(StartAfresh, IsOneStepThatUndoTakesBackAndRedoDoesAgain) {
     const std::optional<StepCells> undone = Undo(game, effects);
     ASSERT_TRUE(undone);
     EXPECT_EQ(undone->cells.count(), 4u);
+    EXPECT_TRUE(undone->mixed) << "fills and dots come back at once";
     EXPECT_EQ(game.board, marked.board);
     EXPECT_EQ(game.correctMarks, 1);
     EXPECT_EQ(game.wrongMarks, 1);
     EXPECT_EQ(test::StepsInEffect(game.history), 4);
 
     RecordingEffects redoEffects;
-    ASSERT_TRUE(Redo(game, redoEffects));
+    const std::optional<StepCells> redone = Redo(game, redoEffects);
+    ASSERT_TRUE(redone);
+    EXPECT_FALSE(redone->mixed);
     EXPECT_EQ(game.board, GameState().board);
     EXPECT_EQ(redoEffects.cues, 1);
     EXPECT_EQ(redoEffects.tiles, 4);
