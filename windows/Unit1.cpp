@@ -671,10 +671,13 @@ void Tpuzzlemain::showWinWindow() {
     AfterInput();
     clock_.Stop(ClockNow());
     const std::int64_t solveTime = clock_.Elapsed(ClockNow());
-    Ui().solved.RecordSolve(Game().currentPuzzle, Today(), solveTime, hintsUsed_);
+    const bool newBest = Ui().solved.RecordSolve(Game().currentPuzzle, Today(), solveTime, hintsUsed_);
+    if (const SolvedRecord* record = Ui().solved.Find(Game().currentPuzzle))
+        winst2->ShowSolveTimes(solveTime, *record, newBest);
     Changed();
     // Said with the window's own caption as the reader names it: which picture is solved.
-    if (ScreenReaderTelling::Listening()) winst2->setAccessibleDescription(QStringLiteral("Solved: ") + Label15->text());
+    if (ScreenReaderTelling::Listening())
+        winst2->setAccessibleDescription(QStringLiteral("Solved: %1. %2").arg(Label15->text(), winst2->solveTimesWords()));
     winst2->ShowModal();
     FormPaint();
 }

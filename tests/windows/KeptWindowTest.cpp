@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include <QDate>
 #include <QFile>
 #include <QTest>
 
@@ -17,6 +18,7 @@
 #include "ui/Zoom.h"
 #include "windows/Keeper.h"
 #include "windows/Unit3.h"
+#include "windows/winst.h"
 
 namespace korv::test {
 namespace {
@@ -153,6 +155,41 @@ TEST_F(KeptWindows, StartAfreshEmptiesThePictureAsOneMoveThatUndoTakesBack) {
     EXPECT_EQ(Game().correctMarks, marked.correctMarks);
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Game().board, GameState{}.board);
+}
+
+TEST_F(KeptWindows, TheWinSaysThisSolvesTimeAndTheBestAndKeepsTheRecord) {
+    keeper->Restore(std::nullopt);
+    ShowMain();
+    QString shown;
+    const auto solve = [&] {
+        StartFirstGameAs("Quill parade");
+        std::vector<Cell> picture;
+        for (int column = 0; column < kBoardSide; ++column)
+            for (int row = 0; row < kBoardSide; ++row)
+                if (Game().solution[static_cast<std::size_t>(CellIndex(column, row))] > 0) picture.push_back({column, row});
+        const Cell last = picture.back();
+        picture.pop_back();
+        for (const Cell cell : picture) Press(Qt::LeftButton, CellCentre(cell.column, cell.row));
+        WhenShown(winst2, [&] {
+            shown = winst2->solveTimesWords();
+            winst2->close();
+        });
+        Press(Qt::LeftButton, CellCentre(last.column, last.row));
+    };
+    solve();
+    EXPECT_TRUE(shown.startsWith("Solved in ")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8(" — a new best"))) << shown.toStdString();
+    const SolvedRecord* record = Ui().solved.Find("Quill parade");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->firstSolved, QDate::currentDate().toString(Qt::ISODate).toStdString());
+    keeper->SaveNow();
+    EXPECT_TRUE(QFile::exists(Keeper::SolvedFile()));
+
+    // Solved again, no faster than a best of no time at all: that best beside this time.
+    Ui().solved = SolvedPictures{};
+    ASSERT_TRUE(Ui().solved.RecordSolve("Quill parade", "2026-01-01", 0, 0));
+    solve();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(" — best "))) << shown.toStdString();
 }
 
 }  // namespace
