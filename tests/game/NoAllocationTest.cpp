@@ -1,6 +1,6 @@
 // Checks that play allocates nothing: presses, strokes, undo and redo, start afresh, the play clock, clues and their
-// progress, a screen reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures
-// and hints.
+// progress, a screen reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures,
+// hints and the solve by a player's steps.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/PlayClock.h"
+#include "game/SolveMeasures.h"
 #include "game/SpokenBoard.h"
 #include "game/StoredText.h"
 #include "game/StoredTexts.h"
@@ -62,6 +63,8 @@ TEST(Play, AllocatesNothing) {
     int hinted = 0;
     // Two solutions: the search guesses and takes its guesses back.
     const PictureClues ambiguous = CluesOf(ParseTextPicture("#.#.\n.#.#"));
+    // Line logic stalls on this one until a contradiction step.
+    const PictureClues needsContradiction = CluesOf(ParseTextPicture("#..\n.#.\n.#.\n#.."));
 
     const long before = allocations;
     for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711")}) {
@@ -125,6 +128,8 @@ TEST(Play, AllocatesNothing) {
     }
     decoded += DecodeStoredText(kStoredCaption, text).size();
     const int solutions = Solve(GameCluesOf(kHarrowFieldPicture)).solutions + Solve(ambiguous).solutions;
+    const SolveMeasures byLines = MeasureSolve(GameCluesOf(kHarrowFieldPicture));
+    const SolveMeasures byContradiction = MeasureSolve(needsContradiction);
     const long during = allocations - before;
 
     EXPECT_EQ(during, 0);
@@ -132,6 +137,8 @@ TEST(Play, AllocatesNothing) {
     EXPECT_GT(said, 0u);
     EXPECT_GT(hinted, 0);
     EXPECT_EQ(solutions, 3);
+    EXPECT_EQ(byLines.outcome, SolveOutcome::SolvedByLines);
+    EXPECT_EQ(byContradiction.outcome, SolveOutcome::SolvedWithContradictions);
     const long probe = allocations;
     ::operator delete(::operator new(16));
     EXPECT_EQ(allocations - probe, 1) << "the counting operator new is not in use";

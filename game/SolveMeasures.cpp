@@ -1,0 +1,67 @@
+// The solve by steps, keeping each cell's round to count the passes.
+#include "game/SolveMeasures.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "game/ReasoningStep.h"
+
+namespace korv {
+namespace {
+
+std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+// Whether a line step of the kind depends on a decided cell of its line in that state: a finished line on its
+// filled cells alone, exact fit, overlap and simple spaces on its blanks alone.
+bool Reads(Reasoning kind, CellState cell) {
+    switch (kind) {
+        case Reasoning::FinishedLine: return cell == Full;
+        case Reasoning::ExactFit:
+        case Reasoning::Overlap:
+        case Reasoning::SimpleSpaces: return cell == Dot;
+        default: return cell != Empty;
+    }
+}
+
+}  // namespace
+
+SolveMeasures MeasureSolve(const PictureClues& clues) {
+    SolveMeasures measures;
+    Grid& grid = measures.end;
+    grid.width = clues.width;
+    grid.height = clues.height;
+    std::array<int, kCellCount> roundOf{};
+    // The line that decided each cell, to tell a line's own earlier steps from its crossing lines'.
+    std::array<LineId, kCellCount> decidedBy{};
+    StepFinder finder(clues);
+    while (const std::optional<ReasoningStep> step = finder.Next(grid)) {
+        int round = 1;
+        if (step->kind == Reasoning::Contradiction) {
+            round += *std::max_element(roundOf.begin(), roundOf.end());
+        } else {
+            for (int i = 0; i < LineLength(clues, step->line); ++i) {
+                const auto at = Index(CellIndex(CellOfLine(step->line, i).column, CellOfLine(step->line, i).row));
+                if (!Reads(step->kind, grid.cells[at])) continue;
+                round = std::max(round, roundOf[at] + (decidedBy[at] == step->line ? 0 : 1));
+            }
+        }
+        for (int i = 0; i < kBoardSide; ++i)
+            if ((step->filled | step->blanked) >> i & 1u) {
+                const Cell cell = CellOfLine(step->line, i);
+                roundOf[Index(CellIndex(cell.column, cell.row))] = round;
+                decidedBy[Index(CellIndex(cell.column, cell.row))] = step->line;
+            }
+        ApplyStep(grid, *step);
+        const auto kind = Index(KindIndex(step->kind));
+        ++measures.steps[kind];
+        measures.cells[kind] += std::popcount(step->filled | step->blanked);
+        measures.rounds = std::max(measures.rounds, round);
+    }
+    measures.undecided = grid.Undecided();
+    measures.outcome = measures.undecided > 0                                ? SolveOutcome::Stalled
+                       : measures.Steps(Reasoning::Contradiction) > 0 ? SolveOutcome::SolvedWithContradictions
+                                                                          : SolveOutcome::SolvedByLines;
+    return measures;
+}
+
+}  // namespace korv

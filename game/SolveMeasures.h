@@ -1,0 +1,38 @@
+// A solve by a player's steps from the empty board, and the measures that grade the picture by it.
+#pragma once
+
+#include <array>
+
+#include "game/Reasoning.h"
+#include "game/SolverGrid.h"
+
+namespace korv {
+
+enum class SolveOutcome {
+    SolvedByLines,             // the kinds of one line's reasoning decide every cell
+    SolvedWithContradictions,  // some stall needed a contradiction step
+    Stalled,                   // no kind, contradiction included, decides the cells left
+};
+
+struct SolveMeasures {
+    // By KindIndex: the steps taken of each kind, and the cells they decided.
+    std::array<int, kReasoningKinds> steps{};
+    std::array<int, kReasoningKinds> cells{};
+    // The longest chain of steps in which each reads a cell that the one before decided on a crossing line.
+    // A line step reads its line's decided cells that its kind depends on (a finished line the filled ones;
+    // exact fit, overlap and simple spaces the blanks; the others all); its round is the latest round among
+    // them, one more for a cell a crossing line decided, and at least 1. A contradiction step reads the whole
+    // board and comes one round after its latest cell. A cell takes the round of the step that decides it.
+    int rounds = 0;
+    SolveOutcome outcome = SolveOutcome::Stalled;
+    int undecided = 0;  // cells left when the solve stalls
+    Grid end;           // the board the steps reach
+
+    int Steps(Reasoning kind) const { return steps[static_cast<std::size_t>(KindIndex(kind))]; }
+};
+
+// Steps from the empty board, each by the StepFinder's order, until the board is finished or no step is
+// left. Allocates nothing; about a millisecond for a 20 x 20 picture that line reasoning solves.
+SolveMeasures MeasureSolve(const PictureClues& clues);
+
+}  // namespace korv

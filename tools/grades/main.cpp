@@ -1,0 +1,115 @@
+// puzzle-grades: solves the built-in pictures and "Random 1".."Random N" by a player's steps, and writes each
+// picture's measures and their spread, to choose the thresholds of the grades by.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Catalogue.h"
+#include "game/PictureGenerator.h"
+#include "game/SolveMeasures.h"
+#include "game/SolverGrid.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: puzzle-grades [--each] [COUNT]   measures of the built-in pictures and Random 1..COUNT (3000)\n";
+
+constexpr std::string_view OutcomeName(korv::SolveOutcome outcome) {
+    switch (outcome) {
+        case korv::SolveOutcome::SolvedByLines: return "lines";
+        case korv::SolveOutcome::SolvedWithContradictions: return "contradictions";
+        case korv::SolveOutcome::Stalled: return "stalled";
+    }
+    return "";
+}
+
+struct Measured {
+    std::string title;
+    korv::SolveMeasures measures;
+};
+
+// Steps that need more than overlap and simple spaces.
+int MarkedSteps(const korv::SolveMeasures& m) {
+    return m.Steps(korv::Reasoning::MarkedOverlap) + m.Steps(korv::Reasoning::MarkedSpaces);
+}
+
+void WriteRow(const Measured& each) {
+    const korv::SolveMeasures& m = each.measures;
+    std::cout << each.title << "\trounds " << m.rounds << "\t" << OutcomeName(m.outcome);
+    for (const korv::Reasoning kind : korv::kReasoningOrder)
+        std::cout << "\t" << korv::ReasoningName(kind) << " " << m.Steps(kind) << "/" << m.cells[korv::KindIndex(kind)];
+    std::cout << '\n';
+}
+
+template <typename Measure>
+void WriteSpread(std::string_view name, const std::vector<Measured>& all, Measure measure) {
+    std::vector<int> values;
+    for (const Measured& each : all) values.push_back(measure(each.measures));
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double share) { return values[static_cast<std::size_t>(share * (values.size() - 1))]; };
+    std::cout << name << ":\tmin " << values.front() << "  p10 " << at(0.1) << "  p25 " << at(0.25) << "  median "
+              << at(0.5) << "  p75 " << at(0.75) << "  p90 " << at(0.9) << "  p99 " << at(0.99) << "  max "
+              << values.back() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool each = false;
+    int count = 3000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--each") {
+            each = true;
+        } else if (!argument.empty() && argument.find_first_not_of("0123456789") == std::string_view::npos &&
+                   argument.size() <= 6) {
+            count = std::max(1, std::atoi(argv[i]));
+        } else {
+            std::cerr << kUsage;
+            return 2;
+        }
+    }
+    std::vector<Measured> generated;
+    std::vector<Measured> builtIn;
+    double slowest = 0;
+    double total = 0;
+    for (const korv::PuzzleEntry& entry : korv::PuzzleCatalogue)
+        builtIn.push_back({std::string(entry.title), korv::MeasureSolve(korv::GameCluesOf(entry.picture))});
+    for (int number = 1; number <= count; ++number) {
+        const korv::PictureClues clues = korv::GameCluesOf(korv::GeneratePicture(number));
+        const auto start = std::chrono::steady_clock::now();
+        const korv::SolveMeasures measures = korv::MeasureSolve(clues);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        slowest = std::max(slowest, ms);
+        total += ms;
+        generated.push_back({std::string(korv::kGeneratedTitlePrefix) + std::to_string(number), measures});
+    }
+    for (const Measured& picture : builtIn) WriteRow(picture);
+    if (each)
+        for (const Measured& picture : generated) WriteRow(picture);
+
+    std::cout << "\nover Random 1.." << count << ":\n";
+    int byOutcome[3] = {};
+    for (const Measured& picture : generated) ++byOutcome[static_cast<int>(picture.measures.outcome)];
+    std::cout << "outcome:\tlines " << byOutcome[0] << "  contradictions " << byOutcome[1] << "  stalled "
+              << byOutcome[2] << '\n';
+    WriteSpread("rounds", generated, [](const korv::SolveMeasures& m) { return m.rounds; });
+    WriteSpread("steps", generated, [](const korv::SolveMeasures& m) {
+        int steps = 0;
+        for (const int s : m.steps) steps += s;
+        return steps;
+    });
+    for (const korv::Reasoning kind : korv::kReasoningOrder)
+        WriteSpread(std::string(korv::ReasoningName(kind)) + " steps", generated,
+                    [kind](const korv::SolveMeasures& m) { return m.Steps(kind); });
+    for (const korv::Reasoning kind : korv::kReasoningOrder)
+        WriteSpread(std::string(korv::ReasoningName(kind)) + " cells", generated,
+                    [kind](const korv::SolveMeasures& m) { return m.cells[korv::KindIndex(kind)]; });
+    WriteSpread("marked steps", generated, MarkedSteps);
+    std::cout << "time per picture:\tmean " << total / count << " ms  slowest " << slowest << " ms\n";
+    return 0;
+}
