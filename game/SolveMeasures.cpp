@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "game/ReasoningStep.h"
 
@@ -31,8 +32,8 @@ SolveMeasures MeasureSolve(const PictureClues& clues) {
     grid.width = clues.width;
     grid.height = clues.height;
     std::array<int, kCellCount> roundOf{};
-    // The line that decided each cell, to tell a line's own earlier steps from its crossing lines'.
-    std::array<LineId, kCellCount> decidedBy{};
+    // The line that decided each cell, to tell a line's own earlier steps from the rest; none for a contradiction.
+    std::array<std::optional<LineId>, kCellCount> decidedBy{};
     StepFinder finder(clues);
     while (const std::optional<ReasoningStep> step = finder.Next(grid)) {
         int round = 1;
@@ -49,7 +50,8 @@ SolveMeasures MeasureSolve(const PictureClues& clues) {
             if ((step->filled | step->blanked) >> i & 1u) {
                 const Cell cell = CellOfLine(step->line, i);
                 roundOf[Index(CellIndex(cell.column, cell.row))] = round;
-                decidedBy[Index(CellIndex(cell.column, cell.row))] = step->line;
+                decidedBy[Index(CellIndex(cell.column, cell.row))] =
+                    step->kind == Reasoning::Contradiction ? std::nullopt : std::optional(step->line);
             }
         ApplyStep(grid, *step);
         const auto kind = Index(KindIndex(step->kind));
@@ -58,9 +60,12 @@ SolveMeasures MeasureSolve(const PictureClues& clues) {
         measures.rounds = std::max(measures.rounds, round);
     }
     measures.undecided = grid.Undecided();
-    measures.outcome = measures.undecided > 0                                ? SolveOutcome::Stalled
-                       : measures.Steps(Reasoning::Contradiction) > 0 ? SolveOutcome::SolvedWithContradictions
-                                                                          : SolveOutcome::SolvedByLines;
+    if (measures.undecided > 0)
+        measures.outcome = SolveOutcome::Stalled;
+    else if (measures.Steps(Reasoning::Contradiction) > 0)
+        measures.outcome = SolveOutcome::SolvedWithContradictions;
+    else
+        measures.outcome = SolveOutcome::SolvedByLines;
     return measures;
 }
 

@@ -22,7 +22,8 @@ struct SolveMeasures {
     // A line step reads its line's decided cells that its kind depends on (a finished line the filled ones;
     // exact fit, overlap and simple spaces the blanks; the others all); its round is the latest round among
     // them, one more for a cell a crossing line decided, and at least 1. A contradiction step reads the whole
-    // board and comes one round after its latest cell. A cell takes the round of the step that decides it.
+    // board and comes one round after its latest cell. A cell takes the round of the step that decides it; one
+    // a contradiction decided counts as from a crossing line for every line.
     int rounds = 0;
     SolveOutcome outcome = SolveOutcome::Stalled;
     int undecided = 0;  // cells left when the solve stalls
@@ -32,7 +33,7 @@ struct SolveMeasures {
 };
 
 // Steps from the empty board, each by the StepFinder's order, until the board is finished or no step is
-// left. Allocates nothing; about a millisecond for a 20 x 20 picture that line reasoning solves.
+// left. Allocates nothing; a 20 x 20 picture that line reasoning solves takes a few milliseconds at most.
 SolveMeasures MeasureSolve(const PictureClues& clues);
 
 }  // namespace korv

@@ -32,8 +32,8 @@ struct Measured {
     korv::SolveMeasures measures;
 };
 
-// Steps that need more than overlap and simple spaces.
-int MarkedSteps(const korv::SolveMeasures& m) {
+// Steps that read the filled cells: more than overlap and simple spaces.
+int StepsFromFilledCells(const korv::SolveMeasures& m) {
     return m.Steps(korv::Reasoning::MarkedOverlap) + m.Steps(korv::Reasoning::MarkedSpaces);
 }
 
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     for (const korv::Reasoning kind : korv::kReasoningOrder)
         WriteSpread(std::string(korv::ReasoningName(kind)) + " cells", generated,
                     [kind](const korv::SolveMeasures& m) { return m.cells[korv::KindIndex(kind)]; });
-    WriteSpread("marked steps", generated, MarkedSteps);
+    WriteSpread("steps from the filled cells, both kinds", generated, StepsFromFilledCells);
     std::cout << "time per picture:\tmean " << total / count << " ms  slowest " << slowest << " ms\n";
     return 0;
 }
