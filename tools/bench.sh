@@ -30,6 +30,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$out/runtime"
 export XDG_RUNTIME_DIR="$out/runtime"
+# The game launched here keeps its files in the run's own folders, never the account's, nor reads a game in play there.
+export XDG_CONFIG_HOME="$out/config" XDG_STATE_HOME="$out/state" XDG_DATA_HOME="$out/share"
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
@@ -69,6 +71,7 @@ gbench main_window "$bench/windows/main_window_bench" --benchmark_filter=-WithSc
 gbench play_cue "$bench/media/play_cue_bench"
 gbench cue_player "$bench/media/cue_player_bench"
 gbench picture_decode "$bench/media/picture_decode_bench" --benchmark_min_time=0.1
+gbench save_game "$bench/windows/save_game_bench"
 
 echo; echo "== generated pictures and hints"
 "$bench/game/generator_bench" "$runs" | tee "$out/generator.txt"
@@ -92,6 +95,11 @@ DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev
   "$bench/startup/startup_bench" "${compare[@]}" "$runs" build-bench/app/korvanite "$bench/startup/startup_baseline" \
   "$bench/startup/startup_floor_text" "$bench/startup/startup_floor_audio" \
   2> >(grep -v '^CRITICAL:' >&2) | tee "$out/startup.txt"
+echo "load average after: $(load)"
+
+echo; echo "== first paint with a kept game under Xvfb"
+DISPLAY=$display QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  "$bench/startup/kept_game_bench" "$runs" build-bench/app/korvanite 2> >(grep -v '^CRITICAL:' >&2) | tee "$out/kept.txt"
 echo "load average after: $(load)"
 
 echo; echo "== zoom under Xvfb"
@@ -123,6 +131,7 @@ grep -E '^(start-up to|peak)' "$out/startup.txt"
 grep -E '^peak resident memory, --zoom' "$out/zoom.txt"
 grep -E '^(against|floor|peer)' "$out/startup.txt"
 grep -E '^(zoom step|first paint, --zoom)' "$out/zoom.txt"
+grep -E '^first paint, kept game' "$out/kept.txt"
 verdict "paint cycle, unchanged title" "$(median_us main_window BM_FormPaintUnchangedTitle/iterations:10000/manual_time)" \
   "$(median_us main_window BM_CopyTilesWithMemcpy/iterations:10000/manual_time)" ratio 3
 awk '$1 == "BM_FormPaintUnchangedTitle/iterations:10000/manual_time_median" {
@@ -155,6 +164,9 @@ press_help=$(median_us main_window BM_PressClueHelp/clues:1/iterations:5000/manu
 verdict "clue help, added to a press" "$(awk -v a="$press_help" -v b="$press_plain" 'BEGIN { printf "%.3f", a - b }')" \
   "$press_plain" bound 20
 echo "paint cycle, clue help ticked (no target): $(median_us main_window BM_FormPaintClueHelp/iterations:10000/manual_time) us"
+# The save after a change, against a bound; reading the same game back at a start is shown beside it.
+verdict "save, full history (4096)" "$(median_us save_game BM_SaveFullGame/iterations:200)" \
+  "$(median_us save_game BM_ReadFullGame/iterations:200)" bound 5000
 verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
 grep -E '^(generation|hint), ' "$out/generator.txt"

@@ -57,18 +57,29 @@ RgbImage Decoded(std::string_view asset) {
 
 }  // namespace
 
-GameFirstPaint::GameFirstPaint(int zoom)
-    : zoom_(zoom), background_(Decoded("main/achtergrond.jpg")), emptyTile_(Decoded("tiles/leeg.bmp")) {}
+GameFirstPaint::GameFirstPaint(int zoom, const std::array<CellState, kCellCount>& board)
+    : zoom_(zoom),
+      board_(board),
+      background_(Decoded("main/achtergrond.jpg")),
+      emptyTile_(Decoded("tiles/leeg.bmp")),
+      fullTile_(Decoded("tiles/vol.bmp")),
+      dotTile_(Decoded("tiles/punt.bmp")) {}
+
+const RgbImage& GameFirstPaint::TileOf(CellState mark) const {
+    return mark == Full ? fullTile_ : mark == Dot ? dotTile_ : emptyTile_;
+}
 
 bool GameFirstPaint::operator()(const ScreenFrame& frame) const {
-    if (!Covers(frame, background_, zoom_) || emptyTile_.empty()) return false;
+    if (!Covers(frame, background_, zoom_) || emptyTile_.empty() || fullTile_.empty() || dotTile_.empty()) return false;
     for (int column = 0; column < 20; ++column)
-        for (int row = 0; row < 20; ++row)
-            for (int y = 0; y < emptyTile_.height * zoom_; ++y)
-                for (int x = 0; x < emptyTile_.width * zoom_; ++x)
+        for (int row = 0; row < 20; ++row) {
+            const RgbImage& tile = TileOf(board_[static_cast<std::size_t>(CellIndex(column, row))]);
+            for (int y = 0; y < tile.height * zoom_; ++y)
+                for (int x = 0; x < tile.width * zoom_; ++x)
                     if (frame.rgb(TileStart(column) * zoom_ + x, TileStart(row) * zoom_ + y) !=
-                        Rgb(emptyTile_, x / zoom_, y / zoom_))
+                        Rgb(tile, x / zoom_, y / zoom_))
                         return false;
+        }
     return TextsShown(frame, background_, zoom_);
 }
 

@@ -1,11 +1,13 @@
 // What a finished paint looks like: of the game's main window, and of the baseline's one picture, at a zoom.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "bench/startup/ScreenFrame.h"
+#include "game/Board.h"
 #include "media/RgbImage.h"
 
 namespace korv::bench {
@@ -13,17 +15,23 @@ namespace korv::bench {
 // The main window's side in the game's pixels.
 inline constexpr int kWindowSide = 348;
 
-// The board of a new game (400 Empty tiles), the title and the clue digits of both families stand over
-// the background picture, each game pixel drawn as a zoom x zoom block.
+// The board of a new game (400 Empty tiles), or the board given, of a kept game, each cell's tile for its mark; the
+// title and the clue digits of both families stand over the background picture, each game pixel drawn as a zoom x
+// zoom block.
 class GameFirstPaint {
 public:
-    explicit GameFirstPaint(int zoom = 1);
+    explicit GameFirstPaint(int zoom = 1, const std::array<CellState, kCellCount>& board = {});
     bool operator()(const ScreenFrame& frame) const;
 
 private:
+    const RgbImage& TileOf(CellState mark) const;
+
     int zoom_;
+    std::array<CellState, kCellCount> board_;
     RgbImage background_;
     RgbImage emptyTile_;
+    RgbImage fullTile_;
+    RgbImage dotTile_;
 };
 
 // Every pixel of the background picture is on screen, each as a zoom x zoom block, in a window of
