@@ -1,6 +1,9 @@
-// The catalogue table, pairing each title with its built-in picture, and the rule of generated titles.
+// The catalogue table, pairing each title with its built-in picture, and the rule of numbered titles.
 #include "game/Catalogue.h"
 
+#include <cstddef>
+
+#include "game/GradedPictures.h"
 #include "game/PictureGenerator.h"
 
 namespace korv {
@@ -10,9 +13,10 @@ constinit const std::array<PuzzleEntry, 2> PuzzleCatalogue = {{
     {kPuzzleTitles[1], kQuillParadePicture},
 }};
 
-std::optional<int> GeneratedPictureNumber(std::string_view title) {
-    if (!title.starts_with(kGeneratedTitlePrefix)) return std::nullopt;
-    const std::string_view digits = title.substr(kGeneratedTitlePrefix.size());
+namespace {
+
+// The number of the digits that follow a prefix, under the title rule.
+std::optional<int> TitleNumber(std::string_view digits) {
     // Without a leading zero, the smallest number is 1.
     static_assert(kFirstPictureNumber == 1);
     if (digits.empty() || digits.front() == '0') return std::nullopt;
@@ -26,10 +30,43 @@ std::optional<int> GeneratedPictureNumber(std::string_view title) {
     return number;
 }
 
+}  // namespace
+
+std::optional<NumberedTitle> ReadNumberedTitle(std::string_view title) {
+    for (std::size_t family = 0; family < kFamilyTitlePrefixes.size(); ++family) {
+        const std::string_view prefix = kFamilyTitlePrefixes[family];
+        if (!title.starts_with(prefix)) continue;
+        const std::optional<int> number = TitleNumber(title.substr(prefix.size()));
+        if (!number) return std::nullopt;
+        return NumberedTitle{static_cast<PictureFamily>(family), *number};
+    }
+    return std::nullopt;
+}
+
+std::optional<int> GeneratedPictureNumber(std::string_view title) {
+    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
+    if (!numbered || numbered->family != PictureFamily::Random) return std::nullopt;
+    return numbered->number;
+}
+
+std::optional<Grade> FamilyGrade(PictureFamily family) {
+    switch (family) {
+        case PictureFamily::Random: return std::nullopt;
+        case PictureFamily::Easy: return Grade::Easy;
+        case PictureFamily::Medium: return Grade::Medium;
+        case PictureFamily::Hard: return Grade::Hard;
+        case PictureFamily::Expert: return Grade::Expert;
+    }
+    return std::nullopt;
+}
+
 bool NamesPicture(std::string_view title) {
     for (const std::string_view builtIn : kPuzzleTitles)
         if (title == builtIn) return true;
-    return GeneratedPictureNumber(title).has_value();
+    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
+    if (!numbered) return false;
+    const std::optional<Grade> grade = FamilyGrade(numbered->family);
+    return !grade || GradedNumberKnown(*grade, numbered->number);
 }
 
 }  // namespace korv

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/BuiltInPictures.h"
+#include "game/Grades.h"
 
 namespace korv {
 
@@ -19,14 +20,34 @@ inline constexpr std::array<std::string_view, 2> kPuzzleTitles = {"Harrow field"
 
 extern const std::array<PuzzleEntry, 2> PuzzleCatalogue;
 
-// "Random 4711" names the generated picture of number 4711.
+// "Random 4711" names the generated picture of number 4711, "Hard 12" the picture of number 12 of the grade.
+enum class PictureFamily { Random, Easy, Medium, Hard, Expert };
+
 inline constexpr std::string_view kGeneratedTitlePrefix = "Random ";
 
-// The number of a title made of kGeneratedTitlePrefix and a number of the generator's range in decimal
-// digits, without sign, leading zero or blank; nothing for any other title.
+// By family: each title is its prefix and a number.
+inline constexpr std::array<std::string_view, 5> kFamilyTitlePrefixes = {kGeneratedTitlePrefix, "Easy ", "Medium ",
+                                                                         "Hard ", "Expert "};
+
+struct NumberedTitle {
+    PictureFamily family = PictureFamily::Random;
+    int number = 0;
+
+    bool operator==(const NumberedTitle&) const = default;
+};
+
+// The family and number of a title made of a family's prefix and a number of the generator's range in
+// decimal digits, without sign, leading zero or blank; nothing for any other title.
+std::optional<NumberedTitle> ReadNumberedTitle(std::string_view title);
+
+// The number of a "Random N" title; nothing for any other.
 std::optional<int> GeneratedPictureNumber(std::string_view title);
 
-// A built-in title or a generated one: a title that names a picture, found without making it.
+// The grade of a graded family; nothing for Random.
+std::optional<Grade> FamilyGrade(PictureFamily family);
+
+// A built-in title, a generated one or a graded one (an expert number within its table): a title that names
+// a picture, found without making it.
 bool NamesPicture(std::string_view title);
 
 }  // namespace korv

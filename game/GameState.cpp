@@ -5,6 +5,7 @@
 
 #include "game/Catalogue.h"
 #include "game/Clues.h"
+#include "game/GradedPictures.h"
 #include "game/PictureGenerator.h"
 
 namespace korv {
@@ -15,9 +16,16 @@ bool GameState::LoadSolution(std::string_view title) {
             solution = entry.picture;
             return true;
         }
-    const std::optional<int> number = GeneratedPictureNumber(title);
-    if (number) solution = GeneratePicture(*number);
-    return number.has_value();
+    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
+    if (!numbered) return false;
+    const std::optional<Grade> grade = FamilyGrade(numbered->family);
+    if (!grade) {
+        solution = GeneratePicture(numbered->number);
+        return true;
+    }
+    const std::optional<BuiltInPicture> graded = GradedPicture(*grade, numbered->number);
+    if (graded) solution = *graded;
+    return graded.has_value();
 }
 
 void GameState::CountTargetMarks() {

@@ -145,8 +145,10 @@ BuiltInPicture ToTable(const Grid& picture) {
 
 }  // namespace
 
-BuiltInPicture GeneratePicture(int number) {
-    PictureRandom random(static_cast<std::uint64_t>(number));
+BuiltInPicture GeneratePicture(int number) { return GeneratePictureFromSeed(static_cast<std::uint64_t>(number)); }
+
+BuiltInPicture GeneratePictureFromSeed(std::uint64_t seed) {
+    PictureRandom random(seed);
     for (;;) {
         Grid picture = NoisePicture(random);
         // Noise this smooth seldom splits a line into more runs than the board shows; such noise is drawn anew.

@@ -26,7 +26,7 @@ bool Reads(Reasoning kind, CellState cell) {
 
 }  // namespace
 
-SolveMeasures MeasureSolve(const PictureClues& clues) {
+SolveMeasures MeasureSolve(const PictureClues& clues, SolveBounds bounds) {
     SolveMeasures measures;
     Grid& grid = measures.end;
     grid.width = clues.width;
@@ -35,6 +35,7 @@ SolveMeasures MeasureSolve(const PictureClues& clues) {
     // The line that decided each cell, to tell a line's own earlier steps from the rest; none for a contradiction.
     std::array<std::optional<LineId>, kCellCount> decidedBy{};
     StepFinder finder(clues);
+    int contradictionsInARow = 0;
     while (const std::optional<ReasoningStep> step = finder.Next(grid)) {
         int round = 1;
         if (step->kind == Reasoning::Contradiction) {
@@ -46,6 +47,11 @@ SolveMeasures MeasureSolve(const PictureClues& clues) {
                 round = std::max(round, roundOf[at] + (decidedBy[at] == step->line ? 0 : 1));
             }
         }
+        if (KindIndex(step->kind) > KindIndex(bounds.hardestKind) || round > bounds.mostRounds) {
+            measures.undecided = grid.Undecided();
+            measures.outcome = SolveOutcome::Stopped;
+            return measures;
+        }
         for (int i = 0; i < kBoardSide; ++i)
             if ((step->filled | step->blanked) >> i & 1u) {
                 const Cell cell = CellOfLine(step->line, i);
@@ -54,6 +60,8 @@ SolveMeasures MeasureSolve(const PictureClues& clues) {
                     step->kind == Reasoning::Contradiction ? std::nullopt : std::optional(step->line);
             }
         ApplyStep(grid, *step);
+        contradictionsInARow = step->kind == Reasoning::Contradiction ? contradictionsInARow + 1 : 0;
+        measures.contradictionsInARow = std::max(measures.contradictionsInARow, contradictionsInARow);
         const auto kind = Index(KindIndex(step->kind));
         ++measures.steps[kind];
         measures.cells[kind] += std::popcount(step->filled | step->blanked);

@@ -12,6 +12,14 @@ enum class SolveOutcome {
     SolvedByLines,             // the kinds of one line's reasoning decide every cell
     SolvedWithContradictions,  // some stall needed a contradiction step
     Stalled,                   // no kind, contradiction included, decides the cells left
+    Stopped,                   // a step went beyond the solve's bounds
+};
+
+// How far a solve goes: it stops at the first step of a harder kind, or of a later round, than these. A
+// grade often tells by then, so grading a candidate picture need not finish its solve.
+struct SolveBounds {
+    Reasoning hardestKind = Reasoning::Contradiction;
+    int mostRounds = kCellCount;
 };
 
 struct SolveMeasures {
@@ -25,6 +33,8 @@ struct SolveMeasures {
     // board and comes one round after its latest cell. A cell takes the round of the step that decides it; one
     // a contradiction decided counts as from a crossing line for every line.
     int rounds = 0;
+    // The most contradiction steps taken one after another: 1 when a single one breaks every stall.
+    int contradictionsInARow = 0;
     SolveOutcome outcome = SolveOutcome::Stalled;
     int undecided = 0;  // cells left when the solve stalls
     Grid end;           // the board the steps reach
@@ -32,8 +42,9 @@ struct SolveMeasures {
     int Steps(Reasoning kind) const { return steps[static_cast<std::size_t>(KindIndex(kind))]; }
 };
 
-// Steps from the empty board, each by the StepFinder's order, until the board is finished or no step is
-// left. Allocates nothing; a 20 x 20 picture that line reasoning solves takes a few milliseconds at most.
-SolveMeasures MeasureSolve(const PictureClues& clues);
+// Steps from the empty board, each by the StepFinder's order, until the board is finished, no step is left
+// or a step goes beyond the bounds. Allocates nothing; a 20 x 20 picture that line reasoning solves takes a
+// few milliseconds at most.
+SolveMeasures MeasureSolve(const PictureClues& clues, SolveBounds bounds = {});
 
 }  // namespace korv

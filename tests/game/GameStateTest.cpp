@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/Catalogue.h"
+#include "game/GradedPictures.h"
 #include "game/PictureGenerator.h"
 #include "game/SolverGrid.h"
 #include "tests/game/HistoryCounts.h"
@@ -56,31 +59,57 @@ TEST(LoadSolution, TitlesThatDifferByAByteChangeNothing) {
     }
 }
 
-TEST(LoadSolution, GeneratedTitlesNameTheirNumbersPicture) {
+TEST(LoadSolution, NumberedTitlesNameTheirFamilysPicture) {
     struct TitleCase {
         std::string_view title;
-        int number;
+        NumberedTitle numbered;
     };
-    for (const TitleCase& c : {TitleCase{"Random 1", 1}, TitleCase{"Random 4711", 4711}, TitleCase{"Random 999999", 999999}}) {
-        EXPECT_EQ(GeneratedPictureNumber(c.title), c.number) << c.title;
+    for (const TitleCase& c : {TitleCase{"Random 1", {PictureFamily::Random, 1}},
+                               TitleCase{"Random 4711", {PictureFamily::Random, 4711}},
+                               TitleCase{"Random 999999", {PictureFamily::Random, 999999}},
+                               TitleCase{"Easy 1", {PictureFamily::Easy, 1}},
+                               TitleCase{"Medium 4711", {PictureFamily::Medium, 4711}},
+                               TitleCase{"Hard 12", {PictureFamily::Hard, 12}},
+                               TitleCase{"Hard 999999", {PictureFamily::Hard, 999999}},
+                               TitleCase{"Expert 3", {PictureFamily::Expert, 3}}}) {
+        EXPECT_EQ(ReadNumberedTitle(c.title), c.numbered) << c.title;
+        EXPECT_EQ(GeneratedPictureNumber(c.title),
+                  c.numbered.family == PictureFamily::Random ? std::optional(c.numbered.number) : std::nullopt)
+            << c.title;
+        EXPECT_TRUE(NamesPicture(c.title)) << c.title;
         GameState game;
         game.LoadSolution("Harrow field");
-        game.LoadSolution(c.title);
-        EXPECT_EQ(game.solution, GeneratePicture(c.number)) << c.title;
+        EXPECT_TRUE(game.LoadSolution(c.title)) << c.title;
+        const std::optional<Grade> grade = FamilyGrade(c.numbered.family);
+        EXPECT_EQ(game.solution, grade ? *GradedPicture(*grade, c.numbered.number) : GeneratePicture(c.numbered.number))
+            << c.title;
     }
 }
 
-TEST(LoadSolution, TitlesOutsideTheGeneratedRuleReplayThePreviousPicture) {
+TEST(LoadSolution, TitlesOutsideTheNumberedRuleReplayThePreviousPicture) {
     for (const std::string_view title :
          {"Random 0", "Random 1000000", "Random 99999999999999999999", "Random -3", "Random +3", "Random 12abc",
           "Random 12 ", "Random  12", " Random 12", "Random 007", "Random 0x1F", "Random ", "Random", "random 5",
-          "RANDOM 5", "Random\t5", "Random picture"}) {
-        EXPECT_EQ(GeneratedPictureNumber(title), std::nullopt) << '"' << title << '"';
+          "RANDOM 5", "Random\t5", "Random picture", "Easy 0", "easy 5", "EASY 5", "Easy 05", "Easy", "Easy ",
+          "Medium 1000000", "Medium -1", "Medium\t2", "Hard 12 ", "Hard  12", "Hard12", "Expert +7", "Expert 1e3",
+          "Expert 0", "Harder 3", "Easy 1 Hard 2"}) {
+        EXPECT_EQ(ReadNumberedTitle(title), std::nullopt) << '"' << title << '"';
+        EXPECT_FALSE(NamesPicture(title)) << '"' << title << '"';
         GameState game;
         game.LoadSolution("Quill parade");
-        game.LoadSolution(title);
+        EXPECT_FALSE(game.LoadSolution(title)) << '"' << title << '"';
         EXPECT_EQ(game.solution, kQuillParadePicture) << '"' << title << '"';
     }
+}
+
+TEST(LoadSolution, AnExpertNumberBeyondItsTableNamesNoPicture) {
+    const std::string title = "Expert " + std::to_string(ExpertAttempts().size() + 1);
+    EXPECT_EQ(ReadNumberedTitle(title), (NumberedTitle{PictureFamily::Expert, static_cast<int>(ExpertAttempts().size()) + 1}));
+    EXPECT_FALSE(NamesPicture(title));
+    GameState game;
+    game.LoadSolution("Quill parade");
+    EXPECT_FALSE(game.LoadSolution(title));
+    EXPECT_EQ(game.solution, kQuillParadePicture);
 }
 
 TEST(CountTargetMarks, CountsCellsExactlyOne) {

@@ -67,7 +67,8 @@ TEST(Play, AllocatesNothing) {
     const PictureClues needsContradiction = CluesOf(ParseTextPicture("#..\n.#.\n.#.\n#.."));
 
     const long before = allocations;
-    for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711")}) {
+    for (const std::string_view title : {kPuzzleTitles[0], kPuzzleTitles[1], std::string_view("Random 4711"),
+                                           std::string_view("Hard 12"), std::string_view("Expert 1")}) {
         StartPuzzle(game, title);
         for (int y = 80; y < 330; y += 3)
             for (int x = 80; x < 330; x += 3) Press(game, ui, static_cast<Button>((x + y) % 3), x, y, effects);

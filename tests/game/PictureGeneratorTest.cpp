@@ -12,16 +12,10 @@
 #include "game/GridSolver.h"
 #include "game/SolverGrid.h"
 #include "game/TextPicture.h"
+#include "tests/game/PictureDigest.h"
 
 namespace korv {
 namespace {
-
-// FNV-1a over the 400 cells in the grid layout.
-std::uint64_t Digest(const BuiltInPicture& picture) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::int32_t cell : picture) hash = (hash ^ static_cast<std::uint64_t>(cell)) * 1099511628211ULL;
-    return hash;
-}
 
 // Cells none of whose four neighbours on the board has the same state: the specks of noise.
 int Specks(const Grid& picture) {

@@ -1,14 +1,18 @@
 // puzzle-grades: solves the built-in pictures and "Random 1".."Random N" by a player's steps, and writes each
-// picture's measures and their spread, to choose the thresholds of the grades by.
+// picture's measures and their spread, to choose the thresholds of the grades by; measures the graded
+// titles' pictures and their making time, and writes the table of the expert pictures.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "game/Catalogue.h"
+#include "game/GradedPictures.h"
+#include "game/Grades.h"
 #include "game/PictureGenerator.h"
 #include "game/SolveMeasures.h"
 #include "game/SolverGrid.h"
@@ -16,13 +20,16 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: puzzle-grades [--each] [COUNT]   measures of the built-in pictures and Random 1..COUNT (3000)\n";
+    "usage: puzzle-grades [--each] [COUNT]   measures of the built-in pictures and Random 1..COUNT (3000)\n"
+    "       puzzle-grades --graded COUNT      measures and making times of each grade's numbers 1..COUNT\n"
+    "       puzzle-grades --expert-table K    the source of game/ExpertAttempts.cpp for expert numbers 1..K\n";
 
 constexpr std::string_view OutcomeName(korv::SolveOutcome outcome) {
     switch (outcome) {
         case korv::SolveOutcome::SolvedByLines: return "lines";
         case korv::SolveOutcome::SolvedWithContradictions: return "contradictions";
         case korv::SolveOutcome::Stalled: return "stalled";
+        case korv::SolveOutcome::Stopped: return "stopped";
     }
     return "";
 }
@@ -56,6 +63,77 @@ void WriteSpread(std::string_view name, const std::vector<Measured>& all, Measur
               << values.back() << '\n';
 }
 
+
+int ClueNumbers(const korv::PictureClues& clues) {
+    int numbers = 0;
+    for (const korv::LineRuns& line : clues.rows) numbers += line.count;
+    for (const korv::LineRuns& line : clues.columns) numbers += line.count;
+    return numbers;
+}
+
+template <typename Measure>
+void WriteRange(std::string_view name, const std::vector<Measured>& all, Measure measure) {
+    std::vector<int> values;
+    for (const Measured& each : all) values.push_back(measure(each.measures));
+    std::sort(values.begin(), values.end());
+    std::cout << "  " << name << " " << values[values.size() / 2] << " (" << values.front() << ".." << values.back()
+              << ")";
+}
+
+// Each grade's pictures of numbers 1..count: their measures, and the time that making and checking one took.
+void WriteGraded(int count) {
+    for (const korv::Grade grade : korv::kGrades) {
+        std::vector<Measured> pictures;
+        std::vector<double> times;
+        std::vector<int> clueNumbers;
+        int missing = 0;
+        for (int number = 1; number <= count; ++number) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::optional<korv::BuiltInPicture> picture = korv::GradedPicture(grade, number);
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (!picture) {
+                ++missing;
+                continue;
+            }
+            const korv::PictureClues clues = korv::GameCluesOf(*picture);
+            clueNumbers.push_back(ClueNumbers(clues));
+            pictures.push_back({{}, korv::MeasureSolve(clues)});
+        }
+        std::sort(times.begin(), times.end());
+        std::cout << korv::GradeName(grade) << ": " << pictures.size() << " pictures, " << missing
+                  << " numbers beyond the table; make and check: median " << times[times.size() / 2] << " ms  worst "
+                  << times.back() << " ms\n";
+        if (pictures.empty()) continue;
+        std::sort(clueNumbers.begin(), clueNumbers.end());
+        std::cout << "  clue numbers " << clueNumbers[clueNumbers.size() / 2] << " (" << clueNumbers.front() << ".."
+                  << clueNumbers.back() << ")";
+        WriteRange("rounds", pictures, [](const korv::SolveMeasures& m) { return m.rounds; });
+        std::cout << "\n  steps, median (range):";
+        for (const korv::Reasoning kind : korv::kReasoningOrder)
+            WriteRange(korv::ReasoningName(kind), pictures, [kind](const korv::SolveMeasures& m) { return m.Steps(kind); });
+        std::cout << '\n';
+    }
+}
+
+// The first expert attempt of numbers 1..count, found on a few threads, written as the table's source.
+void WriteExpertTable(int count) {
+    std::vector<int> attempts(static_cast<std::size_t>(count));
+    const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int number = 1 + static_cast<int>(t); number <= count; number += static_cast<int>(threads))
+                attempts[static_cast<std::size_t>(number - 1)] = korv::FirstGradedAttempt(korv::Grade::Expert, number);
+        });
+    for (std::thread& worker : workers) worker.join();
+    std::cout << "// Made by `puzzle-grades --expert-table " << count
+              << "`: the first expert candidate of each number.\n#include <array>\n\n#include \"game/GradedPictures.h\"\n\n"
+                 "namespace korv {\n\nnamespace {\nconstexpr std::array<std::uint16_t, "
+              << count << "> kAttempts = {";
+    for (int i = 0; i < count; ++i) std::cout << (i % 16 == 0 ? "\n   " : "") << ' ' << attempts[static_cast<std::size_t>(i)] << ',';
+    std::cout << "\n};\n}  // namespace\n\nstd::span<const std::uint16_t> ExpertAttempts() { return kAttempts; }\n\n}  // namespace korv\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +143,17 @@ int main(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument == "--each") {
             each = true;
+        } else if ((argument == "--graded" || argument == "--expert-table") && i + 1 < argc) {
+            const int count = std::atoi(argv[i + 1]);
+            if (count < 1 || count > korv::kLastPictureNumber) {
+                std::cerr << kUsage;
+                return 2;
+            }
+            if (argument == "--graded")
+                WriteGraded(count);
+            else
+                WriteExpertTable(count);
+            return 0;
         } else if (!argument.empty() && argument.find_first_not_of("0123456789") == std::string_view::npos &&
                    argument.size() <= 6) {
             count = std::max(1, std::atoi(argv[i]));

@@ -1,0 +1,162 @@
+// The grade rules at their thresholds, the grades of pinned pictures, and the graded titles' pictures: each
+// unique, of its grade, and pinned, with the expert table as its tool makes it.
+#include "game/Grades.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "game/Catalogue.h"
+#include "game/GradedPictures.h"
+#include "game/GridSolver.h"
+#include "game/PictureGenerator.h"
+#include "game/TextPicture.h"
+#include "tests/game/PictureDigest.h"
+
+namespace korv {
+namespace {
+
+struct MeasuresCase {
+    const char* name;
+    int rounds;
+    int markedOverlap;
+    int markedSpaces;
+    int fullLine;
+    int contradictions;
+    int contradictionsInARow;
+    SolveOutcome outcome;
+    std::optional<Grade> grade;
+};
+
+SolveMeasures MeasuresOf(const MeasuresCase& c) {
+    SolveMeasures m;
+    m.rounds = c.rounds;
+    m.steps[KindIndex(Reasoning::Overlap)] = 40;
+    m.steps[KindIndex(Reasoning::MarkedOverlap)] = c.markedOverlap;
+    m.steps[KindIndex(Reasoning::MarkedSpaces)] = c.markedSpaces;
+    m.steps[KindIndex(Reasoning::FullLine)] = c.fullLine;
+    m.steps[KindIndex(Reasoning::Contradiction)] = c.contradictions;
+    m.contradictionsInARow = c.contradictionsInARow;
+    m.outcome = c.outcome;
+    return m;
+}
+
+TEST(GradeOf, SetsTheGradesApartAtTheirThresholds) {
+    constexpr SolveOutcome kLines = SolveOutcome::SolvedByLines;
+    constexpr SolveOutcome kContradictions = SolveOutcome::SolvedWithContradictions;
+    for (const MeasuresCase& c : {
+             MeasuresCase{"simple kinds, rounds at the easy bound", kEasyMostRounds, 0, 0, 0, 0, 0, kLines, Grade::Easy},
+             MeasuresCase{"simple kinds, one round more", kEasyMostRounds + 1, 0, 0, 0, 0, 0, kLines, Grade::Medium},
+             MeasuresCase{"one step from the filled cells", 10, 0, 1, 0, 0, 0, kLines, Grade::Medium},
+             MeasuresCase{"steps from the filled cells at the bound", 10, 12, 8, 0, 0, 0, kLines, Grade::Medium},
+             MeasuresCase{"one step from the filled cells more", 10, 12, 9, 0, 0, 0, kLines, Grade::Hard},
+             MeasuresCase{"rounds at the medium bound", kMediumMostRounds, 1, 0, 0, 0, 0, kLines, Grade::Medium},
+             MeasuresCase{"one round more", kMediumMostRounds + 1, 0, 0, 0, 0, 0, kLines, Grade::Hard},
+             MeasuresCase{"a full line step, else easy", 10, 0, 0, 1, 0, 0, kLines, Grade::Hard},
+             MeasuresCase{"contradictions, one at a time", 30, 5, 0, 0, 3, 1, kContradictions, Grade::Expert},
+             MeasuresCase{"two contradictions in a row", 30, 5, 0, 0, 3, 2, kContradictions, std::nullopt},
+             MeasuresCase{"stalled", 30, 5, 0, 0, 1, 1, SolveOutcome::Stalled, std::nullopt},
+             MeasuresCase{"stopped at its bounds", 10, 0, 0, 0, 0, 0, SolveOutcome::Stopped, std::nullopt},
+         })
+        EXPECT_EQ(GradeOf(MeasuresOf(c)), c.grade) << c.name;
+}
+
+TEST(GradeOf, GradesTheBuiltInAndSomeGeneratedPictures) {
+    struct Pinned {
+        BuiltInPicture picture;
+        Grade grade;
+    };
+    for (const Pinned& pinned : {Pinned{kHarrowFieldPicture, Grade::Hard}, Pinned{kQuillParadePicture, Grade::Medium},
+                                 Pinned{GeneratePicture(1), Grade::Medium}, Pinned{GeneratePicture(2), Grade::Easy},
+                                 Pinned{GeneratePicture(5), Grade::Hard}, Pinned{GeneratePicture(10), Grade::Medium}})
+        EXPECT_EQ(GradeOf(GameCluesOf(pinned.picture)), pinned.grade)
+            << ToText(FromColumnMajor(pinned.picture, kBoardSide, kBoardSide));
+}
+
+TEST(HasGrade, StopsTheSolveWithoutChangingTheGrade) {
+    for (int number = kFirstPictureNumber; number < kFirstPictureNumber + 60; ++number) {
+        const PictureClues clues = GameCluesOf(GeneratePicture(number));
+        const std::optional<Grade> grade = GradeOf(clues);
+        ASSERT_TRUE(grade.has_value()) << "Random " << number;
+        for (const Grade each : {Grade::Easy, Grade::Medium, Grade::Hard})
+            EXPECT_EQ(HasGrade(clues, each), each == *grade) << "Random " << number << " as " << GradeName(each);
+    }
+}
+
+// Checked by the whole solve, apart from the bounded one of the search.
+void ExpectFitAndOfGrade(const BuiltInPicture& picture, Grade grade, int number) {
+    const PictureClues clues = GameCluesOf(picture);
+    for (std::size_t line = 0; line < kBoardSide; ++line) {
+        ASSERT_LE(clues.rows[line].count, kClueSlotsShown) << GradeName(grade) << ' ' << number;
+        ASSERT_LE(clues.columns[line].count, kClueSlotsShown) << GradeName(grade) << ' ' << number;
+    }
+    const SolveResult solved = Solve(clues);
+    ASSERT_EQ(solved.solutions, 1) << GradeName(grade) << ' ' << number;
+    ASSERT_EQ(solved.firstSolution, FromColumnMajor(picture, kBoardSide, kBoardSide)) << GradeName(grade) << ' ' << number;
+    ASSERT_EQ(GradeOf(clues), grade) << GradeName(grade) << ' ' << number;
+}
+
+std::optional<BuiltInPicture> FitPictureOfGrade(Grade grade, int number) {
+    const std::optional<BuiltInPicture> picture = GradedPicture(grade, number);
+    EXPECT_TRUE(picture.has_value()) << GradeName(grade) << ' ' << number;
+    if (picture) ExpectFitAndOfGrade(*picture, grade, number);
+    return picture;
+}
+
+TEST(GradedPicture, EachNumberNamesADistinctUniquePictureOfItsGrade) {
+    // Fewer than the thousands the tool measures, to keep the sanitized build's run short.
+    constexpr int kNumbers = 30;
+    for (const Grade grade : kGrades) {
+        std::set<std::uint64_t> digests;
+        for (int number = kFirstPictureNumber; number < kFirstPictureNumber + kNumbers; ++number) {
+            const std::optional<BuiltInPicture> picture = FitPictureOfGrade(grade, number);
+            if (picture) digests.insert(Digest(*picture));
+        }
+        EXPECT_EQ(digests.size(), static_cast<std::size_t>(kNumbers)) << GradeName(grade) << " numbers share a picture";
+    }
+    FitPictureOfGrade(Grade::Hard, kLastPictureNumber);
+    FitPictureOfGrade(Grade::Expert, static_cast<int>(ExpertAttempts().size()));
+}
+
+TEST(GradedPicture, PinnedNumbersKeepTheirPictures) {
+    struct Pinned {
+        Grade grade;
+        int number;
+        std::uint64_t digest;
+    };
+    for (const Pinned& pinned : {
+             Pinned{Grade::Easy, 1, 0xa32cdea3e9eff6f5ULL},
+             Pinned{Grade::Medium, 1, 0x631fb5e526c96c24ULL},
+             Pinned{Grade::Hard, 1, 0x6bb54ffee15704f4ULL},
+             Pinned{Grade::Expert, 1, 0xae84d1e0ed185c9cULL},
+             Pinned{Grade::Easy, 4711, 0x181650c0cdb4b415ULL},
+             Pinned{Grade::Hard, 12, 0x61ce52025ca7d667ULL},
+             Pinned{Grade::Medium, kLastPictureNumber, 0x14f41a9415def9f2ULL},
+             Pinned{Grade::Expert, 777, 0x329ebe67570e822fULL},
+         }) {
+        const std::optional<BuiltInPicture> picture = GradedPicture(pinned.grade, pinned.number);
+        ASSERT_TRUE(picture.has_value()) << GradeName(pinned.grade) << ' ' << pinned.number;
+        EXPECT_EQ(Digest(*picture), pinned.digest) << GradeName(pinned.grade) << ' ' << pinned.number << " now makes\n"
+                                                  << ToText(FromColumnMajor(*picture, kBoardSide, kBoardSide));
+    }
+}
+
+TEST(ExpertAttempts, TheSearchFindsTheTablesEntries) {
+    const std::size_t size = ExpertAttempts().size();
+    ASSERT_GT(size, 0u);
+    for (const std::size_t number : {std::size_t{1}, size / 2, size})
+        EXPECT_EQ(FirstGradedAttempt(Grade::Expert, static_cast<int>(number)), ExpertAttempts()[number - 1])
+            << "expert " << number;
+}
+
+TEST(ExpertAttempts, NumbersBeyondTheTableNameNoPicture) {
+    const int beyond = static_cast<int>(ExpertAttempts().size()) + 1;
+    EXPECT_EQ(GradedPicture(Grade::Expert, beyond), std::nullopt);
+    EXPECT_FALSE(NamesPicture("Expert " + std::to_string(beyond)));
+    EXPECT_TRUE(NamesPicture("Hard " + std::to_string(beyond)));
+}
+
+}  // namespace
+}  // namespace korv
