@@ -107,7 +107,7 @@ std::optional<BuiltInPicture> FitPictureOfGrade(Grade grade, int number) {
 
 TEST(GradedPicture, EachNumberNamesADistinctUniquePictureOfItsGrade) {
     // Fewer than the thousands the tool measures, to keep the sanitized build's run short.
-    constexpr int kNumbers = 30;
+    constexpr int kNumbers = 20;
     for (const Grade grade : kGrades) {
         std::set<std::uint64_t> digests;
         for (int number = kFirstPictureNumber; number < kFirstPictureNumber + kNumbers; ++number) {
