@@ -108,19 +108,6 @@ settings_ok() {
   expect_closed Settings "OK"
 }
 
-# expect_game_to_end HOW STATUS: the game ends within 10 s with that status (128 + N for the signal N).
-expect_game_to_end() {
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 10 s after $1"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" -eq "$2" ] || { cat "$work/game.log"; fail "after $1 the game ended with status $status, not $2"; }
-}
-
 # restart WHAT: the game started again on what it kept, at the kept zoom, with nothing refused.
 restart() {
   start_game "$program"

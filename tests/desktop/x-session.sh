@@ -98,21 +98,21 @@ start_game() {
   echo "main window $main at $MAIN_X,$MAIN_Y, $MAIN_WIDTH x $MAIN_HEIGHT"
 }
 
-# expect_game_to_quit: the game ends within 10 s with status 0.
-expect_game_to_quit() {
+# expect_game_to_end HOW STATUS: the game ends within 10 s with that status (128 + N for the signal N).
+expect_game_to_end() {
   for _ in $(seq 50); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.2
   done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 10 s after Quit"
+  kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 10 s after $1"
   local status=0
   wait "$game_pid" || status=$?
   game_pid=
-  if [ "$status" -ne 0 ]; then
-    cat "$work/game.log"
-    fail "the game ended with status $status"
-  fi
+  [ "$status" -eq "$2" ] || { cat "$work/game.log"; fail "after $1 the game ended with status $status, not $2"; }
 }
+
+# expect_game_to_quit: the game ends within 10 s with status 0.
+expect_game_to_quit() { expect_game_to_end Quit 0; }
 
 screen_shot() { import -window root "png:$work/shot.png"; }
 
