@@ -302,39 +302,34 @@ void Tpuzzlemain::FormPaint() {
 }
 
 void Tpuzzlemain::NewGame() {
-    GameState& game = Game();
+    StartPuzzle(Game(), Ui().settings.title);
+    ShowGameInPlay();
+    clock_.Restart(ClockNow());
+    hintsUsed_ = 0;
+}
+
+void Tpuzzlemain::ResumeGame(const SavedGame& saved) {
+    RestoreGame(Game(), saved);
+    ShowGameInPlay();
+    PlaceCursor(saved.cursor);
+    clock_.Restore(saved.playMilliseconds, PictureComplete(Game()), ClockNow());
+    hintsUsed_ = saved.hintsUsed;
+}
+
+void Tpuzzlemain::ShowGameInPlay() {
+    const GameState& game = Game();
     StoredTextBuffer caption;
     setWindowTitle(FromBytes(DecodeStoredText(kStoredCaption, caption)));
-    StartPuzzle(game, Ui().settings.title);
     // A title that names no picture replays the one in play: its title is the one shown, and the chooser's next.
     Ui().settings.title = game.currentPuzzle;
     EndStroke(Ui());
     Label15->setText(FromBytes(game.currentPuzzle));
     for (int column = 0; column < kBoardSide; ++column)
-        for (int row = 0; row < kBoardSide; ++row) DrawCell(column, row, Empty);
+        for (int row = 0; row < kBoardSide; ++row)
+            DrawCell(column, row, game.board[static_cast<std::size_t>(CellIndex(column, row))]);
     ShowClues();
     keyChange_.reset();
     telling_->newGame();
-    clock_.Restart(ClockNow());
-    hintsUsed_ = 0;
-    if (Ui().settings.soundOn) PlayCue(kNewGameCue);
-}
-
-void Tpuzzlemain::ResumeGame(const SavedGame& saved) {
-    GameState& game = Game();
-    RestoreGame(game, saved);
-    Ui().settings.title = game.currentPuzzle;
-    EndStroke(Ui());
-    StoredTextBuffer caption;
-    setWindowTitle(FromBytes(DecodeStoredText(kStoredCaption, caption)));
-    Label15->setText(FromBytes(game.currentPuzzle));
-    ShowClues();
-    keyChange_.reset();
-    telling_->newGame();
-    PlaceCursor(saved.cursor);
-    clock_.Restore(saved.playMilliseconds, PictureComplete(game), ClockNow());
-    hintsUsed_ = saved.hintsUsed;
-    // The first paint draws the marks; the start sounds as every start does.
     if (Ui().settings.soundOn) PlayCue(kNewGameCue);
 }
 

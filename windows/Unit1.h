@@ -113,6 +113,8 @@ protected:
 
 private:
     void NewGame();
+    // What a new or a resumed game shows: caption, title, marks, clues; a reader told, the start's cue.
+    void ShowGameInPlay();
     // The ground beyond the artwork, for a widened title, at the zoom.
     void ShowGround();
     // The cell under the pointer becomes the cursor's, and the pointer alone shows it; moves within one cell
