@@ -5,6 +5,7 @@
 
 #include "game/GradedPictures.h"
 #include "game/PictureGenerator.h"
+#include "game/SolverGrid.h"
 
 namespace korv {
 
@@ -67,6 +68,29 @@ bool NamesPicture(std::string_view title) {
     if (!numbered) return false;
     const std::optional<Grade> grade = FamilyGrade(numbered->family);
     return !grade || GradedNumberKnown(*grade, numbered->number);
+}
+
+std::optional<BuiltInPicture> PictureOfTitle(std::string_view title) {
+    for (const PuzzleEntry& entry : PuzzleCatalogue)
+        if (title == entry.title) return entry.picture;
+    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
+    if (!numbered) return std::nullopt;
+    const std::optional<Grade> grade = FamilyGrade(numbered->family);
+    if (!grade) return GeneratePicture(numbered->number);
+    return GradedPicture(*grade, numbered->number);
+}
+
+std::optional<Grade> GradeOfTitle(std::string_view title) {
+    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
+    if (numbered && numbered->family != PictureFamily::Random)
+        return NamesPicture(title) ? FamilyGrade(numbered->family) : std::nullopt;
+    const std::optional<BuiltInPicture> picture = PictureOfTitle(title);
+    if (!picture) return std::nullopt;
+    return GradeOf(GameCluesOf(*picture));
+}
+
+std::string NumberedTitleText(NumberedTitle title) {
+    return std::string(kFamilyTitlePrefixes[static_cast<std::size_t>(title.family)]) + std::to_string(title.number);
 }
 
 }  // namespace korv

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/BuiltInPictures.h"
@@ -49,5 +50,15 @@ std::optional<Grade> FamilyGrade(PictureFamily family);
 // A built-in title, a generated one or a graded one (an expert number within its table): a title that names
 // a picture, found without making it.
 bool NamesPicture(std::string_view title);
+
+// The picture a title names (built-in, "Random N" or graded); nothing for any other title.
+std::optional<BuiltInPicture> PictureOfTitle(std::string_view title);
+
+// A graded title's grade, and a built-in or "Random N" picture's by its solve (a few milliseconds); nothing for
+// a title that names no picture, or a picture no grade fits.
+std::optional<Grade> GradeOfTitle(std::string_view title);
+
+// The family's title of `number`: "Hard 12".
+std::string NumberedTitleText(NumberedTitle title);
 
 }  // namespace korv

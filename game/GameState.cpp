@@ -5,27 +5,13 @@
 
 #include "game/Catalogue.h"
 #include "game/Clues.h"
-#include "game/GradedPictures.h"
-#include "game/PictureGenerator.h"
 
 namespace korv {
 
 bool GameState::LoadSolution(std::string_view title) {
-    for (const PuzzleEntry& entry : PuzzleCatalogue)
-        if (title == entry.title) {
-            solution = entry.picture;
-            return true;
-        }
-    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
-    if (!numbered) return false;
-    const std::optional<Grade> grade = FamilyGrade(numbered->family);
-    if (!grade) {
-        solution = GeneratePicture(numbered->number);
-        return true;
-    }
-    const std::optional<BuiltInPicture> graded = GradedPicture(*grade, numbered->number);
-    if (graded) solution = *graded;
-    return graded.has_value();
+    const std::optional<BuiltInPicture> picture = PictureOfTitle(title);
+    if (picture) solution = *picture;
+    return picture.has_value();
 }
 
 void GameState::CountTargetMarks() {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "game/Catalogue.h"
 #include "game/GradedPictures.h"
@@ -156,6 +158,42 @@ TEST(ExpertAttempts, NumbersBeyondTheTableNameNoPicture) {
     EXPECT_EQ(GradedPicture(Grade::Expert, beyond), std::nullopt);
     EXPECT_FALSE(NamesPicture("Expert " + std::to_string(beyond)));
     EXPECT_TRUE(NamesPicture("Hard " + std::to_string(beyond)));
+}
+
+TEST(GradeOfTitle, NamesTheGradeOfEveryTitleThatNamesAPicture) {
+    struct TitleCase {
+        std::string_view title;
+        std::optional<Grade> grade;
+    };
+    for (const TitleCase& c : {
+             TitleCase{"Harrow field", Grade::Hard},
+             TitleCase{"Quill parade", Grade::Medium},
+             TitleCase{"Random 2", Grade::Easy},
+             TitleCase{"Random 5", Grade::Hard},
+             TitleCase{"Easy 3", Grade::Easy},
+             TitleCase{"Medium 999999", Grade::Medium},
+             TitleCase{"Hard 40", Grade::Hard},
+             TitleCase{"Expert 1", Grade::Expert},
+             TitleCase{"Expert 01", std::nullopt},
+             TitleCase{"Hard", std::nullopt},
+             TitleCase{"harrow field", std::nullopt},
+             TitleCase{"", std::nullopt},
+         }) {
+        EXPECT_EQ(GradeOfTitle(c.title), c.grade) << '"' << c.title << '"';
+        EXPECT_EQ(PictureOfTitle(c.title).has_value(), c.grade.has_value()) << '"' << c.title << '"';
+    }
+}
+
+TEST(PictureOfTitle, IsThePictureOfTheTitlesFamilyAndNumber) {
+    for (const NumberedTitle title : {NumberedTitle{PictureFamily::Random, 7}, NumberedTitle{PictureFamily::Easy, 7},
+                                      NumberedTitle{PictureFamily::Hard, 123456}, NumberedTitle{PictureFamily::Expert, 9}}) {
+        const std::string text = NumberedTitleText(title);
+        ASSERT_EQ(ReadNumberedTitle(text), title) << text;
+        const std::optional<Grade> grade = FamilyGrade(title.family);
+        const std::optional<BuiltInPicture> picture = PictureOfTitle(text);
+        ASSERT_TRUE(picture.has_value()) << text;
+        EXPECT_EQ(*picture, grade ? *GradedPicture(*grade, title.number) : GeneratePicture(title.number)) << text;
+    }
 }
 
 }  // namespace
