@@ -14,7 +14,9 @@ bool Filled(const GameState& game, Cell cell) {
     return game.solution[static_cast<std::size_t>(CellIndex(cell.column, cell.row))] == 1;
 }
 
-std::optional<Hint> FindContradiction(const GameState& game) {
+}  // namespace
+
+std::optional<Hint> FindWrongMark(const GameState& game) {
     for (int row = 0; row < kBoardSide; ++row)
         for (int column = 0; column < kBoardSide; ++column) {
             const Cell cell{column, row};
@@ -24,6 +26,8 @@ std::optional<Hint> FindContradiction(const GameState& game) {
         }
     return std::nullopt;
 }
+
+namespace {
 
 // The line whose i-th cell is cellOf(i): its clues, and its cells from the board.
 template <typename CellOf>
@@ -44,7 +48,7 @@ std::optional<Hint> DeduceAlong(const GameState& game, const LineRuns& runs, Lin
 
 std::optional<Hint> FindHint(const GameState& game) {
     if (PictureComplete(game)) return std::nullopt;
-    if (const std::optional<Hint> wrong = FindContradiction(game)) return wrong;
+    if (const std::optional<Hint> wrong = FindWrongMark(game)) return wrong;
     LineSolver solver;
     for (int row = 0; row < kBoardSide; ++row) {
         const LineRuns& runs = game.clues.rows[static_cast<std::size_t>(row)];

@@ -22,6 +22,9 @@ struct Hint {
 // board's marks count as they show: filled as filled, dots as blank. Allocates nothing.
 std::optional<Hint> FindHint(const GameState& game);
 
+// The first mark that contradicts the picture, in reading order, as FindHint gives it. Allocates nothing.
+std::optional<Hint> FindWrongMark(const GameState& game);
+
 // Marks a deduction's cell as decided, as the press that puts that mark on an unmarked cell would; takes a
 // contradiction's wrong mark back, as the press that clears it would.
 void ApplyHint(GameState& game, const Hint& hint, PressEffects& effects);
