@@ -93,4 +93,14 @@ std::string NumberedTitleText(NumberedTitle title) {
     return std::string(kFamilyTitlePrefixes[static_cast<std::size_t>(title.family)]) + std::to_string(title.number);
 }
 
+PictureFamily FamilyOfTitle(std::string_view title) {
+    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
+    return numbered ? numbered->family : PictureFamily::Random;
+}
+
+int LastReadyNumber(PictureFamily family) {
+    if (family != PictureFamily::Expert) return kLastPictureNumber;
+    return kFirstPictureNumber + static_cast<int>(ExpertAttempts().size()) - 1;
+}
+
 }  // namespace korv

@@ -61,4 +61,11 @@ std::optional<Grade> GradeOfTitle(std::string_view title);
 // The family's title of `number`: "Hard 12".
 std::string NumberedTitleText(NumberedTitle title);
 
+// The family of a numbered title; Random for a built-in title or any other, as a new picture after it is a
+// generated one.
+PictureFamily FamilyOfTitle(std::string_view title);
+
+// The last number of the family whose picture is ready within a press: an expert one from the table.
+int LastReadyNumber(PictureFamily family);
+
 }  // namespace korv

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "game/BoardGeometry.h"
+#include "game/Catalogue.h"
 #include "game/Cues.h"
 #include "game/Hint.h"
 #include "game/SpokenBoard.h"
@@ -568,7 +569,8 @@ void Tpuzzlemain::ShowHint() {
 }
 
 void Tpuzzlemain::StartGeneratedPicture() {
-    Ui().settings.title = NewGeneratedTitle(FromBytes(Ui().settings.title)).toStdString();
+    Ui().settings.title =
+        NewNumberedTitle(FamilyOfTitle(Game().currentPuzzle), FromBytes(Ui().settings.title)).toStdString();
     FormPaint();
 }
 

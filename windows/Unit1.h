@@ -86,7 +86,8 @@ public:
     // H: the cursor goes to the next step and its outline blinks; H again on a cell that the clues decide
     // marks it. Nothing on a finished picture.
     void ShowHint();
-    // Ctrl+N: a new generated picture, as if chosen in the settings window and confirmed.
+    // Ctrl+N: a new picture of the family in play (a graded one of its grade, else a generated one), as if chosen
+    // in the settings window and confirmed.
     void StartGeneratedPicture();
     // All four windows at this zoom, kept within 1 and MostZoom(); the game is left as it is.
     void ZoomTo(int zoom);

@@ -10,6 +10,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/Catalogue.h"
@@ -74,6 +76,8 @@ Tsettings::Tsettings(QWidget* mainWindow) : Dialog(mainWindow, {-20, 70}) {
     Label3 = new ui::Label(this, QRect(226, 103, 80, 13), kCaptionStyle, QStringLiteral("Cross off clues"));
     // In the gap between the chooser and the sound switch.
     LabelSolved = new ui::Label(this, QRect(208, 62, 145, 13), kCaptionStyle);
+    // Below the switches, in the room the window has there.
+    LabelGrade = new ui::Label(this, QRect(208, 124, 145, 13), kCaptionStyle);
 
     knop_cancel = ui::PictureButton(this, QPoint(208, 213), AssetImage("settings/knop_cancel.jpg"),
         QStringLiteral("Cancel"), QStringLiteral("Closes the settings and puts them back as they were"),
@@ -90,11 +94,11 @@ void Tsettings::makeControls() {
     chooser_ = new ui::Chooser(this);
     ui::Place(chooser_, QRect(208, 40, 145, 21));
     for (std::string_view title : kPuzzleTitles) chooser_->addItem(FromBytes(title));
-    chooser_->addItem(FromBytes(kGeneratedPictureItem));
+    for (std::string_view item : kNewPictureItems) chooser_->addItem(FromBytes(item));
     // activated comes from the player's choices only, after the item's text has been put in the field.
     connect(chooser_, &QComboBox::activated, this, [this](int index) { ComboBox1Select(index); });
     // Typed, chosen or put there by the program.
-    connect(chooser_, &QComboBox::editTextChanged, this, [this] { ShowSolved(isVisible()); });
+    connect(chooser_, &QComboBox::editTextChanged, this, [this] { ShowAboutTitle(isVisible()); });
 
     auto* switchStyle = new ui::ZoomedStyle(this);
     chooser_->setStyle(switchStyle);
@@ -148,17 +152,24 @@ void Tsettings::ShowSettings() {
     clueHelp_->setChecked(settings.clueHelpOn);
 }
 
-void Tsettings::ShowSolved(bool tell) {
+void Tsettings::ShowAboutTitle(bool tell) {
+    const std::string title = chooser_->currentText().toStdString();
     SolveTimesBuffer buffer;
-    const std::string_view words = BestTimeWords(Ui().solved.Find(chooser_->currentText().toStdString()), buffer);
-    const QString line = FromBytes(words);
-    if (line == LabelSolved->text() && line == chooser_->accessibleDescription()) return;
-    LabelSolved->setText(line);
+    const QString solved = FromBytes(BestTimeWords(Ui().solved.Find(title), buffer));
+    const std::optional<Grade> grade = GradeOfTitle(title);
+    const QString gradeLine = grade ? QStringLiteral("Grade: %1").arg(FromBytes(GradeName(*grade))) : QString();
+    // Said as one: the grade first, as it is what a player choosing a picture asks of it.
+    const QString description = gradeLine.isEmpty() ? solved : gradeLine + QStringLiteral(". ") + solved;
+    if (solved == LabelSolved->text() && gradeLine == LabelGrade->text() &&
+        description == chooser_->accessibleDescription())
+        return;
+    LabelSolved->setText(solved);
+    LabelGrade->setText(gradeLine);
     if (!QAccessible::isActive()) return;
-    chooser_->setAccessibleDescription(line);
+    chooser_->setAccessibleDescription(description);
     // Through the main window's messages, which Orca says whichever window is active; after the field has told
     // its new text, so that the title comes first.
-    if (tell) QTimer::singleShot(0, this, [this, line] { ui::Say(parentWidget(), line); });
+    if (tell) QTimer::singleShot(0, this, [this, description] { ui::Say(parentWidget(), description); });
 }
 
 void Tsettings::setVisible(bool visible) {
@@ -185,7 +196,7 @@ void Tsettings::FormActivate() {
     const QSignalBlocker quiet(CheckBoxsnd());
     ShowSettings();
     // The records may have changed since the chooser's text last did, by a win, and a reader may have begun.
-    ShowSolved(false);
+    ShowAboutTitle(false);
     chooser_->setFocus();
 }
 
@@ -216,17 +227,18 @@ void Tsettings::CheckBoxsndClick() {
 }
 
 void Tsettings::ComboBox1Select(int index) {
-    if (index == static_cast<int>(kPuzzleTitles.size()))
-        ComboBox1()->setEditText(NewGeneratedTitle(FromBytes(Ui().settings.title)));
+    const int family = index - static_cast<int>(kPuzzleTitles.size());
+    if (family >= 0 && family < static_cast<int>(kNewPictureItems.size()))
+        ComboBox1()->setEditText(NewNumberedTitle(static_cast<PictureFamily>(family), FromBytes(Ui().settings.title)));
 }
 
 // The number comes from the system's entropy, so that no run of the game repeats the order of another; a number
 // can still be passed on by its title.
-QString NewGeneratedTitle(const QString& other) {
+QString NewNumberedTitle(PictureFamily family, const QString& other) {
     QString title;
     do {
-        const int number = QRandomGenerator::global()->bounded(kFirstPictureNumber, kLastPictureNumber + 1);
-        title = FromBytes(kGeneratedTitlePrefix) + QString::number(number);
+        const int number = QRandomGenerator::global()->bounded(kFirstPictureNumber, LastReadyNumber(family) + 1);
+        title = FromBytes(NumberedTitleText({family, number}));
     } while (title == other);
     return title;
 }

@@ -1,11 +1,13 @@
 // Settings window: the puzzle chooser, the sound switch and the clue help switch, editing the settings that OK commits.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include <QCheckBox>
 #include <QLabel>
 
+#include "game/Catalogue.h"
 #include "ui/Chooser.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
@@ -13,11 +15,13 @@
 
 namespace korv {
 
-// The chooser's item after the built-in titles; choosing it puts a generated title in its place.
-inline constexpr std::string_view kGeneratedPictureItem = "Random picture";
+// The chooser's items after the built-in titles, by PictureFamily; choosing one puts a new title of that family
+// in its place.
+inline constexpr std::array<std::string_view, kFamilyTitlePrefixes.size()> kNewPictureItems = {
+    "Random picture", "Easy picture", "Medium picture", "Hard picture", "Expert picture"};
 
-// A generated title other than `other`, its number from the system's entropy.
-QString NewGeneratedTitle(const QString& other);
+// A title of the family other than `other`, its number from the system's entropy.
+QString NewNumberedTitle(PictureFamily family, const QString& other);
 
 class Tsettings : public Dialog {
 public:
@@ -30,6 +34,8 @@ public:
     ui::Label* Label3;
     // Under the chooser: whether the title in it was solved, and its best time.
     ui::Label* LabelSolved;
+    // Under the switches: the grade of the title in the chooser.
+    ui::Label* LabelGrade;
     // Made at the window's first show or when first asked for: a window that may never open would
     // otherwise pay for them at start-up.
     ui::Chooser* ComboBox1();
@@ -63,10 +69,10 @@ private:
     void makeControls();
     // The controls as the program's settings are.
     void ShowSettings();
-    // The solved line for the chooser's text, and with a reader listening the chooser's description, which Orca
-    // says as the chooser takes the focus. A change while the window is open is said besides when `tell`: Orca
-    // says no description change from this toolkit (its event carries the object, not the words).
-    void ShowSolved(bool tell);
+    // The solved and grade lines for the chooser's text, and with a reader listening the chooser's description,
+    // which Orca says as the chooser takes the focus. A change while the window is open is said besides when
+    // `tell`: Orca says no description change from this toolkit (its event carries the object, not the words).
+    void ShowAboutTitle(bool tell);
 
     bool captionFitted_ = false;
     ui::Chooser* chooser_ = nullptr;

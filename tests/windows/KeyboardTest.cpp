@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 
 #include "game/BuiltInPictures.h"
+#include "game/Catalogue.h"
 #include "game/Cues.h"
 #include "tests/WaitBound.h"
 #include "tests/windows/GameWindows.h"
@@ -362,7 +365,7 @@ TEST_F(Keyboard, HPointsAtADecidedCellWhichASecondHMarks) {
     EXPECT_EQ(Game().correctMarks, filled ? 1 : 0);
 }
 
-TEST_F(Keyboard, CtrlNStartsANewGeneratedPictureAsTheChooserWould) {
+TEST_F(Keyboard, CtrlNStartsANewPictureOfTheFamilyInPlayAsTheChooserWould) {
     ShowMain();
     MarkTwoCells();
     cues.asked.clear();
@@ -375,6 +378,22 @@ TEST_F(Keyboard, CtrlNStartsANewGeneratedPictureAsTheChooserWould) {
     EXPECT_EQ(Game().correctMarks + Game().wrongMarks, 0);
     Key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_NE(QString::fromStdString(Ui().settings.title), title) << "each Ctrl+N a new number";
+
+    // A graded picture in play gives one of its grade; a typed title that names none leaves the family in play.
+    for (const auto& [inPlay, family] : {std::pair{"Easy 3", PictureFamily::Easy}, {"Medium 3", PictureFamily::Medium},
+                                         {"Hard 3", PictureFamily::Hard}, {"Expert 3", PictureFamily::Expert},
+                                         {"Expert 0", PictureFamily::Expert}, {"Quill parade", PictureFamily::Random}}) {
+        Ui().settings.title = inPlay;
+        puzzlemain->FormPaint();
+        Key(Qt::Key_N, Qt::ControlModifier);
+        const std::string next = Ui().settings.title;
+        const std::optional<NumberedTitle> numbered = ReadNumberedTitle(next);
+        ASSERT_TRUE(numbered.has_value()) << inPlay << " gave " << next;
+        EXPECT_EQ(numbered->family, family) << inPlay << " gave " << next;
+        EXPECT_LE(numbered->number, LastReadyNumber(family)) << next;
+        EXPECT_EQ(Game().currentPuzzle, next);
+        EXPECT_EQ(Game().solution, *PictureOfTitle(next)) << next;
+    }
 }
 
 TEST_F(Keyboard, EveryButtonAndClickAreaHasANameAndADescriptionForScreenReaders) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "game/GameUi.h"
 #include "game/PictureGenerator.h"
 #include "tests/windows/GameWindows.h"
+#include "windows/Unit3.h"
 
 namespace korv::test {
 namespace {
@@ -85,10 +87,13 @@ TEST_F(SettingsWindow, StartsHiddenWithItsDefaultsAtTheirPlaces) {
     EXPECT_FALSE(settings->isVisible());
     EXPECT_EQ(settings->windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(settings->ComboBox1()->currentText(), QStringLiteral("Harrow field"));
-    ASSERT_EQ(settings->ComboBox1()->count(), 3);
-    EXPECT_EQ(settings->ComboBox1()->itemText(0), QStringLiteral("Harrow field"));
-    EXPECT_EQ(settings->ComboBox1()->itemText(1), QStringLiteral("Quill parade"));
-    EXPECT_EQ(settings->ComboBox1()->itemText(2), QStringLiteral("Random picture"));
+    const std::vector<QString> items = {QStringLiteral("Harrow field"),   QStringLiteral("Quill parade"),
+                                        QStringLiteral("Random picture"), QStringLiteral("Easy picture"),
+                                        QStringLiteral("Medium picture"), QStringLiteral("Hard picture"),
+                                        QStringLiteral("Expert picture")};
+    ASSERT_EQ(settings->ComboBox1()->count(), static_cast<int>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(settings->ComboBox1()->itemText(static_cast<int>(i)), items[i]);
     EXPECT_TRUE(settings->CheckBoxsnd()->isChecked());
     EXPECT_TRUE(settings->CheckBoxsnd()->text().isEmpty());
     EXPECT_EQ(settings->Label1->text(), QStringLiteral("Puzzle:"));
@@ -128,27 +133,41 @@ TEST_F(SettingsWindow, SaysWhetherTheChosenTitleWasSolvedAndItsBest) {
     ShowMain();
     const auto told = [] {
         EXPECT_TRUE(settings->LabelSolved->isVisible());
+        EXPECT_TRUE(settings->LabelGrade->isVisible());
         EXPECT_TRUE(settings->ComboBox1()->accessibleDescription().isEmpty());
-        return settings->LabelSolved->text().toStdString();
+        return settings->LabelSolved->text().toStdString() + " | " + settings->LabelGrade->text().toStdString();
     };
-    const std::pair<std::optional<Act>, const char*> steps[] = {
-        {std::nullopt, "Solved, best 10:31"},        {Act::PickQuill, "Not solved yet"},
-        {Act::TypeRandom4711, "Solved, best 1:02:03"}, {Act::TypeLowerCase, "Not solved yet"},
-        {Act::PickQuill, "Not solved yet"},            {Act::TypeRandom4711, "Solved, best 1:02:03"},
+    struct Step {
+        std::optional<Act> act;
+        const char* typed;
+        const char* lines;
+    };
+    const Step steps[] = {
+        {std::nullopt, nullptr, "Solved, best 10:31 | Grade: hard"},
+        {Act::PickQuill, nullptr, "Not solved yet | Grade: medium"},
+        {Act::TypeRandom4711, nullptr, "Solved, best 1:02:03 | Grade: hard"},
+        {Act::TypeLowerCase, nullptr, "Not solved yet | "},
+        {std::nullopt, "Easy 12", "Not solved yet | Grade: easy"},
+        {std::nullopt, "Expert 777", "Not solved yet | Grade: expert"},
+        {std::nullopt, "Hard 0", "Not solved yet | "},
+        {Act::PickQuill, nullptr, "Not solved yet | Grade: medium"},
+        {Act::TypeRandom4711, nullptr, "Solved, best 1:02:03 | Grade: hard"},
     };
     WhenShown(settings, [&] {
-        for (const auto& [act, line] : steps) {
-            if (act) Do(*act);
-            EXPECT_EQ(told(), line) << settings->ComboBox1()->currentText().toStdString();
+        for (const Step& step : steps) {
+            if (step.act) Do(*step.act);
+            if (step.typed) Type(step.typed);
+            EXPECT_EQ(told(), step.lines) << settings->ComboBox1()->currentText().toStdString();
         }
         EXPECT_EQ(settings->LabelSolved->geometry().topLeft(), QPoint(208, 62));
+        EXPECT_EQ(settings->LabelGrade->geometry().topLeft(), QPoint(208, 124));
         Do(Act::Cancel);
     });
     ClickMain({96 + 34, 320 + 9});
 
     Ui().solved.RecordSolve("Harrow field", "2026-12-03", 500'000, 0);
     WhenShown(settings, [&] {
-        EXPECT_EQ(told(), "Solved, best 8:20");
+        EXPECT_EQ(told(), "Solved, best 8:20 | Grade: hard");
         settings->close();
     });
     ClickMain({96 + 34, 320 + 9});
@@ -276,6 +295,28 @@ TEST_F(SettingsWindow, TheRandomItemChoosesANewGeneratedTitleThatOkStartsAndCanc
     ASSERT_TRUE(ChosenNumber().has_value());
     EXPECT_EQ(Game().solution, GeneratePicture(*ChosenNumber()));
     EXPECT_EQ(cues.asked, (Cues{"snd01", "snd01", "snd05"}));
+}
+
+TEST_F(SettingsWindow, EachNewPictureItemChoosesATitleOfItsFamilyThatOkStarts) {
+    ShowMain();
+    for (std::size_t family = 0; family < kNewPictureItems.size(); ++family) {
+        const int item = static_cast<int>(kPuzzleTitles.size() + family);
+        std::string chosen;
+        WhenShown(settings, [&] {
+            EXPECT_EQ(settings->ComboBox1()->itemText(item).toStdString(), kNewPictureItems[family]);
+            ChooseWithKeys(item);
+            chosen = settings->ComboBox1()->currentText().toStdString();
+            Do(Act::Ok);
+        });
+        ClickMain({96 + 34, 320 + 9});
+        const std::optional<NumberedTitle> numbered = ReadNumberedTitle(chosen);
+        ASSERT_TRUE(numbered.has_value()) << chosen;
+        EXPECT_EQ(numbered->family, static_cast<PictureFamily>(family)) << chosen;
+        EXPECT_LE(numbered->number, LastReadyNumber(numbered->family)) << chosen;
+        EXPECT_EQ(Game().currentPuzzle, chosen);
+        EXPECT_EQ(Game().solution, *PictureOfTitle(chosen)) << chosen;
+    }
+    EXPECT_EQ(settings->ComboBox1()->count(), static_cast<int>(kPuzzleTitles.size() + kNewPictureItems.size()));
 }
 
 TEST_F(SettingsWindow, ATypedGeneratedTitleIsAPuzzleOfTheCatalogue) {
