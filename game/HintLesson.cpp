@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "game/Hint.h"
@@ -20,8 +21,10 @@ public:
     void LastPress() { last_ = true; }
 
     void requestCue(const char* name) override {
-        if (name == kWinCue ? !last_ : cued_) return;
-        cued_ = cued_ || name != kWinCue;
+        // By its words: each unit may hold its own copy of the cue's name.
+        const bool win = std::string_view(name) == kWinCue;
+        if (win ? !last_ : cued_) return;
+        cued_ = cued_ || !win;
         effects_.requestCue(name);
     }
     void showTile(int column, int row, CellState state) override { effects_.showTile(column, row, state); }
