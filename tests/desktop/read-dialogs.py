@@ -95,6 +95,15 @@ if settings is not None:
                if item.getState().contains(pyatspi.STATE_SHOWING)] if ("list", "Puzzles") in parts else []
     print(f"  the closed list's items that say they show: {showing}")
     check(not showing, "the closed list's items do not say they show")
+    # The grade and the solved line of the chosen title, which the reader says with the chooser.
+    print(f"  the chooser's description: {chooser.description!r}")
+    check(chooser.description == "Grade: hard. Not solved yet", "the chooser's description says the title's grade")
+    key("Down")
+    pump(3, lambda: chooser.description != "Grade: hard. Not solved yet")
+    print(f"  after Down: {chooser.description!r}")
+    check(chooser.description == "Grade: medium. Not solved yet", "the next title's grade follows the choice")
+    key("Up")
+    pump(3, lambda: chooser.description == "Grade: hard. Not solved yet")
     tab_round("settings", ("combo box", chooser.name),
               [("check box", "Sound ON"), ("check box", "Cross off clues"), ("push button", "Cancel"),
                ("push button", "OK")])
