@@ -1,6 +1,6 @@
 // Checks that play allocates nothing: presses, strokes, undo and redo, start afresh, the play clock, clues and their
 // progress, a screen reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures,
-// hints and the solve by a player's steps.
+// hints, the hint that teaches, and the solve by a player's steps.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "game/Clues.h"
 #include "game/GridSolver.h"
 #include "game/Hint.h"
+#include "game/HintLesson.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
 #include "game/PlayClock.h"
@@ -61,6 +62,8 @@ TEST(Play, AllocatesNothing) {
     std::size_t decoded = 0;
     std::size_t said = 0;
     int hinted = 0;
+    HintLesson lesson;
+    int lessonPresses = 0;
     // Two solutions: the search guesses and takes its guesses back.
     const PictureClues ambiguous = CluesOf(ParseTextPicture("#.#.\n.#.#"));
     // Line logic stalls on this one until a contradiction step.
@@ -105,6 +108,11 @@ TEST(Play, AllocatesNothing) {
         Undo(game, effects);
         Redo(game, effects);
         PressCell(game, Button::Right, {4, 4}, effects);
+        // The wrong marks of the presses above taken back first, then the steps to the end, contradictions included.
+        while (const std::optional<HintShown> shown = lesson.Press(game, effects)) {
+            said += shown->sentence.size();
+            ++lessonPresses;
+        }
         clock.Resume(hinted);
         clock.Pause(hinted + 500);
         clock.Stop(hinted + 900);
@@ -137,6 +145,7 @@ TEST(Play, AllocatesNothing) {
     EXPECT_GT(decoded, 0u);
     EXPECT_GT(said, 0u);
     EXPECT_GT(hinted, 0);
+    EXPECT_GT(lessonPresses, 0);
     EXPECT_EQ(solutions, 3);
     EXPECT_EQ(byLines.outcome, SolveOutcome::SolvedByLines);
     EXPECT_EQ(byContradiction.outcome, SolveOutcome::SolvedWithContradictions);
