@@ -2,6 +2,7 @@
 #include "windows/Unit1.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,6 @@
 #include "game/BoardGeometry.h"
 #include "game/Catalogue.h"
 #include "game/Cues.h"
-#include "game/Hint.h"
 #include "game/SpokenBoard.h"
 #include "game/Stroke.h"
 #include "game/StoredText.h"
@@ -35,6 +35,7 @@
 #include "ui/OnScreen.h"
 #include "ui/Zoom.h"
 #include "windows/AssetImage.h"
+#include "windows/ClueStrips.h"
 #include "windows/Unit3.h"
 #include "windows/info.h"
 #include "windows/winst.h"
@@ -60,11 +61,6 @@ constexpr QRgb kErrorColour = 0xE06A00;
 constexpr QRgb kCrossedOffColour = 0x9D99BE;
 // Translucent, so that the numbers on it keep their colours.
 constexpr QRgb kClueBandColour = 0xA0FFF07A;
-// The clue strips: column clues from the top of slot 6 to the bottom of slot 1, row clues likewise leftward.
-constexpr int kColumnCluesTop = 31;
-constexpr int kColumnCluesBottom = 93;
-constexpr int kRowCluesLeft = 33;
-constexpr int kRowCluesRight = 93;
 // One zoom step a notch of the wheel; a touchpad's finer steps add up to notches.
 constexpr int kWheelNotch = 120;
 // Blink ticks of a hint: eight of 125 ms.
@@ -236,6 +232,7 @@ Tpuzzlemain::Tpuzzlemain() {
     // Under the clue labels, which are made after them.
     rowClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
     columnClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
+    hintView_ = new HintView(this);
     // About a second of blinking: the outline hides and shows again at every tick, and stays shown at the end.
     hintBlink_ = new ui::Timer(this, std::chrono::milliseconds(125), [this] {
         if (blinkTicksLeft_ == 0) return;
@@ -406,9 +403,8 @@ void Tpuzzlemain::PlaceClueBands() {
         columnClueBand->hide();
         return;
     }
-    ui::Place(rowClueBand, QRect(kRowCluesLeft, TileStart(cursor_.row), kRowCluesRight - kRowCluesLeft, kTileSide));
-    ui::Place(columnClueBand,
-              QRect(TileStart(cursor_.column), kColumnCluesTop, kTileSide, kColumnCluesBottom - kColumnCluesTop));
+    ui::Place(rowClueBand, ClueStrip(ClueFamily::Row, cursor_.row));
+    ui::Place(columnClueBand, ClueStrip(ClueFamily::Column, cursor_.column));
     rowClueBand->show();
     columnClueBand->show();
 }
@@ -549,23 +545,36 @@ void Tpuzzlemain::HideOutline() {
 }
 
 void Tpuzzlemain::ShowHint() {
-    const std::optional<Hint> hint = FindHint(Game());
+    const std::optional<HintShown> hint = hintLesson_.Press(Game(), *this);
     if (!hint) return;
-    // A wrong mark is taken back, and a decided cell marked, by the second H on it.
-    if (hinted_ == cursor_ && hint->cell == cursor_) {
-        hinted_.reset();
-        blinkTicksLeft_ = 0;
-        ShowOutline(cursor_);
-        ApplyHint(Game(), *hint, *this);
-        return;
+    if (hint->newHint) ++hintsUsed_;
+    switch (hint->stage) {
+        case HintStage::WrongMark:
+            PlaceCursor(hint->wrongCell);
+            ShowOutline(hint->wrongCell);
+            cursorOutline->setColour(QColor(kErrorColour));
+            blinkTicksLeft_ = kHintBlinkTicks;
+            break;
+        // The cell's new mark is all a reader hears, as after any press of the cursor's cell.
+        case HintStage::WrongMarkTakenBack:
+            blinkTicksLeft_ = 0;
+            ShowOutline(cursor_);
+            return;
+        case HintStage::Line: hintView_->showLine(hint->line); break;
+        case HintStage::Cells:
+            hintView_->showLine(hint->line);
+            hintView_->showCells(hint->line, hint->filled, hint->blanked);
+            break;
+        case HintStage::Marked: {
+            const LineCells marked = hint->filled | hint->blanked;
+            PlaceCursor(CellOfLine(hint->line, std::countr_zero(marked)));
+            ShowOutline(cursor_);
+            break;
+        }
     }
-    ++hintsUsed_;
-    PlaceCursor(hint->cell);
-    ShowOutline(hint->cell);
-    if (ScreenReaderTelling::Listening()) telling_->addWords(BoardReading::hintWords(*hint));
-    if (hint->kind == HintKind::Contradiction) cursorOutline->setColour(QColor(kErrorColour));
-    hinted_ = hint->cell;
-    blinkTicksLeft_ = kHintBlinkTicks;
+    const QString sentence = FromBytes(hint->sentence);
+    hintView_->showSentence(hint->line, sentence);
+    if (ScreenReaderTelling::Listening()) telling_->addWords(sentence);
 }
 
 void Tpuzzlemain::StartGeneratedPicture() {
@@ -585,7 +594,6 @@ void Tpuzzlemain::FollowPointer(QPoint client) {
 void Tpuzzlemain::CursorToPointer(std::optional<Cell> cell) {
     if (cell) cursor_ = *cell;
     HideOutline();
-    hinted_.reset();
     PlaceClueBands();
 }
 

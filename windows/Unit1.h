@@ -14,6 +14,7 @@
 #include "game/Clues.h"
 #include "game/GameState.h"
 #include "game/GameUi.h"
+#include "game/HintLesson.h"
 #include "game/LineSolver.h"
 #include "game/Marking.h"
 #include "game/PlayClock.h"
@@ -26,6 +27,7 @@
 #include "ui/PaintBox.h"
 #include "ui/Picture.h"
 #include "windows/BoardKeys.h"
+#include "windows/HintView.h"
 #include "windows/reading/BoardReading.h"
 #include "windows/reading/ScreenReaderTelling.h"
 
@@ -83,9 +85,12 @@ public:
     // The cursor's outline round a cell, drawn over the board without changing a tile.
     void ShowOutline(Cell cell);
     void HideOutline();
-    // H: the cursor goes to the next step and its outline blinks; H again on a cell that the clues decide
-    // marks it. Nothing on a finished picture.
+    // H: a wrong mark shown (its outline blinks in the error colour), which H again takes back; else the next
+    // step of reasoning in three presses: its line's clue lit, then its cells ringed with the reason, then those
+    // cells marked with the cursor on them. Each with its sentence, shown at the line's clue and said to a reader.
     void ShowHint();
+    // What the hint shows now, for the window tests.
+    const HintView& hintView() const { return *hintView_; }
     // Ctrl+N: a new picture of the family in play (a graded one of its grade, else a generated one), as if chosen
     // in the settings window and confirmed.
     void StartGeneratedPicture();
@@ -161,8 +166,8 @@ private:
     // The clue help as last shown: while off, every look is plain and stays so.
     bool clueHelpShown_ = false;
     LineSolver clueSolver_;
-    // The cell the last hint pointed at, while the cursor has not left it.
-    std::optional<Cell> hinted_;
+    HintLesson hintLesson_;
+    HintView* hintView_;
     ui::Timer* hintBlink_;
     // The artwork's right edge, one pixel wide, at the game's pixels.
     QImage edgeStrip_;

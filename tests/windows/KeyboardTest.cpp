@@ -353,18 +353,6 @@ TEST_F(Keyboard, HPointsAtAWrongMarkInTheErrorColourAndASecondHTakesItBack) {
     EXPECT_EQ(RingPixelsNotRed(Grab(puzzlemain), blank), 0) << "the cursor's own red again";
 }
 
-TEST_F(Keyboard, HPointsAtADecidedCellWhichASecondHMarks) {
-    ShowMain();
-    Key(Qt::Key_H);
-    const Cell decided = puzzlemain->cursor();
-    EXPECT_EQ(CellAt(decided), Empty) << "the first H only shows the cell";
-    Key(Qt::Key_H);
-    const bool filled = Game().solution[std::size_t(CellIndex(decided.column, decided.row))] == 1;
-    EXPECT_EQ(CellAt(decided), filled ? Full : Dot);
-    EXPECT_EQ(Game().wrongMarks, 0);
-    EXPECT_EQ(Game().correctMarks, filled ? 1 : 0);
-}
-
 TEST_F(Keyboard, CtrlNStartsANewPictureOfTheFamilyInPlayAsTheChooserWould) {
     ShowMain();
     MarkTwoCells();

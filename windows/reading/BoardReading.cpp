@@ -59,8 +59,6 @@ QString BoardReading::changedCellsWords(int count) {
     return FromWords(ChangedCellsWords(count, words));
 }
 
-QString BoardReading::hintWords(const Hint& hint) { return FromWords(HintWords(hint)); }
-
 QString BoardReading::stepWords(const StepCells& step) {
     SpokenBuffer words;
     return FromWords(StepWords(step, words));

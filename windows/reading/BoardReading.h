@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "game/GameState.h"
-#include "game/Hint.h"
 #include "game/LineSolver.h"
 #include "game/Marking.h"
 #include "game/SpokenBoard.h"
@@ -42,7 +41,6 @@ public:
     // progress while it is on) and its marks.
     QString lineWords(ClueFamily family, int line) const;
     static QString changedCellsWords(int count);
-    static QString hintWords(const Hint& hint);
     // "Row 3, columns 4 to 7 emptied": where an undo or a redo changed cells.
     static QString stepWords(const StepCells& step);
     // The core's fixed words, such as kNothingToUndoWords.
