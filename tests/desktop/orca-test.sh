@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # orca-test.sh PROGRAM: Debian's Orca at its default settings, headless on an X server and buses of its own,
 # reading the game: the changed clue and the one cell after a move, the new mark after a press, the cursor's row
-# after R, and each new game's title.
+# after R, each step of a hint, and each new game's title.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -23,12 +23,21 @@ wait_for 40 "Orca reads the board's first cell with its clues" \
   eval 'speech | grep -qF "1 1 1 1 1 row header 1 1 1 4 column header empty, row 1, column 1"'
 # Harrow field's clues: rows 1, 2 and 20 1 1 1 1 1, 3 1 and 2 2 2 2; columns 1, 2 and 20 1 1 1 4, 3 1 1 1 and 3 3 2.
 # A move says the clue that changed and the one cell with its place across the line kept to; a mark says the mark; a key that
-# changes nothing says so, C the clue help's state, and an undo or a redo of a stroke (here over a dot) where.
+# changes nothing says so, C the clue help's state, and an undo or a redo of a stroke (here over a dot) where. H says
+# each step of a hint: on the empty board row 17's one run of 20, its line, its cells and why, then the cells marked
+# (one Ctrl+Z takes them back); a wrong mark comes first, and H again takes it back.
 while read -r key words; do
   said_after "$key" "$words"
 done << 'KEYS'
+h Look at row 17.
+h Row 17: the runs and their gaps just fill cells 1 to 20.
+h Row 17: cells 1 to 20 filled.
+ctrl+z Row 17, columns 1 to 20 emptied
+Page_Up 1 1 1 1 1 row header empty, row 1
 Right 3 1 1 1 column header empty, column 2
 space filled
+h Row 1, column 2 is wrong.
+h empty
 x dot
 r Row 1, clue 1 1 1 1 1: filled none; dots 2; 19 undecided.
 Down 3 1 row header empty, row 2

@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_probe import check, faults, pump, stored_texts
 
@@ -30,6 +31,7 @@ rows = re.findall(r'"([.#]{20})"', re.search(r"kHarrowFieldRows = \{(.*?)\};", p
 ROW_CLUES = [runs(row) for row in rows]
 COLUMN_CLUES = [runs("".join(row[c] for row in rows)) for c in range(SIDE)]
 literals, HELP_LINES = stored_texts(source)
+HELP_LINE_COUNT = int(re.search(r"kHelpLineCount = (\d+);", read("game/StoredTexts.h")).group(1))
 LINKS = [("Home page", literals["kLink1Bytes"]), ("Feedback", literals["kLink2Bytes"])]
 
 # Every event of the four kinds, read as it arrives: a cell by its row and column (from 0), else by role and name.
@@ -48,7 +50,11 @@ def cell_of(thing):
 def hear(event):
     thing = event.source
     thing.clearCache()
-    heard.append({"type": event.type, "detail": event.detail1, "who": cell_of(thing) or (thing.getRoleName(), thing.name),
+    try:
+        who = cell_of(thing) or (thing.getRoleName(), thing.name)
+    except GLib.GError:  # gone before its event was read, as the toolkit's tool tip at the next input
+        return
+    heard.append({"type": event.type, "detail": event.detail1, "who": who,
                   "name": thing.name, "description": thing.description if event.type.endswith("description") else None})
 
 
@@ -199,6 +205,8 @@ def step(what, act, focus=None, names=None, words=None):
 
 
 stroke_row = [(9, c) for c in range(2, 7)]
+full_row = [(16, c) for c in range(SIDE)]
+check(ROW_CLUES[16] == "20", "row 17 of the picture is one run of 20, which the hint's first step finds")
 if table is not None:
     print(f"  board {board.name!r}: {table.nRows} x {table.nColumns}")
     check((table.nRows, table.nColumns) == (SIDE, SIDE), "the board is 20 rows of 20 columns")
@@ -235,8 +243,16 @@ if table is not None:
         ("X", keys("x"), None, {(1, 1): "dot"}, "dot"),
         ("Ctrl+Z", keys("ctrl+z"), None, {(1, 1): "empty"}, "empty"),
         # The fill on row 1 column 2 is the board's only wrong mark: the hint, which the second H takes back.
-        ("H", keys("h"), (0, 1), {}, "Hint: this mark is wrong"),
+        ("H", keys("h"), (0, 1), {}, "Row 1, column 2 is wrong."),
         ("H again", keys("h"), None, {(0, 1): "empty"}, "empty"),
+        # Then the empty board's first step of reasoning: row 17's one run of 20 fills it. The line, the cells and
+        # why, the cells marked with the focus on the first of them, and one Ctrl+Z that takes them all back.
+        ("H: the line", keys("h"), None, {}, "Look at row 17."),
+        ("H: its cells and why", keys("h"), None, {}, "Row 17: the runs and their gaps just fill cells 1 to 20."),
+        ("H: the cells marked", keys("h"), (16, 0), dict.fromkeys(full_row, "filled"), "Row 17: cells 1 to 20 filled."),
+        ("Ctrl+Z", keys("ctrl+z"), None, dict.fromkeys(full_row, "empty"), "Row 17, columns 1 to 20 emptied"),
+        ("Page Up", keys("Prior"), (0, 0), {}, None),
+        ("Right", keys("Right"), (0, 1), {}, None),
         ("Space", keys("space"), None, {(0, 1): "filled"}, "filled"),
         ("Shift+Right", keys("shift+Right"), (0, 2), {(0, 2): "filled"}, None),
         # The cursor follows the pointer, and each cell takes the focus once the stroke has marked it: read with its
@@ -290,7 +306,8 @@ if info is not None:
         text = help_text.queryText()
         whole = text.getText(0, -1)
         print(f"  the whole help text, {text.characterCount} characters: {whole!r}")
-        check(len(HELP_LINES) == 30 and whole == "\n".join(HELP_LINES), "the help text is its 30 lines, in order")
+        check(len(HELP_LINES) == HELP_LINE_COUNT and whole == "\n".join(HELP_LINES),
+              f"the help text is its {HELP_LINE_COUNT} lines, in order")
         lines, offset = [], 0
         while offset < text.characterCount and len(lines) <= len(HELP_LINES):
             line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
