@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "game/GradedPictures.h"
 #include "game/GridSolver.h"
 #include "game/LineSolver.h"
+#include "game/RandomPlay.h"
 #include "game/TextPicture.h"
 #include "tests/game/RecordingEffects.h"
 
@@ -29,9 +30,7 @@ constexpr int kNumbersOfEachGrade = 6;
 // Expert pictures whose solve by steps takes full line logic, which few pictures need.
 constexpr int kFullLineExperts[] = {20, 26, 28};
 constexpr int kPositionsOfEachPicture = 400;
-constexpr unsigned kSeed = 20261218;
-// Few enough random marks that line logic still stalls on the expert pictures, where contradictions come in.
-constexpr unsigned kHintsToARandomMark = 8;
+constexpr std::uint64_t kSeed = 20261218;
 
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
@@ -211,43 +210,24 @@ TEST(HintHonesty, NamesOnlyCellsTheCluesAndMarksDecideAndSaysWhyTruly) {
         }
     for (const int number : kFullLineExperts)
         pictures.emplace_back("Expert " + std::to_string(number), *GradedPicture(Grade::Expert, number));
-    std::mt19937 random(kSeed);
     Tally tally;
-    for (const auto& [name, picture] : pictures) {
+    for (std::size_t p = 0; p < pictures.size(); ++p) {
+        const auto& [name, picture] = pictures[p];
         GameState fresh;
         fresh.solution = picture;
         ComputeClues(fresh);
-        fresh.CountTargetMarks();
         const bool unique = Solve(fresh.clues).solutions == 1;
         const Grid solution = FromColumnMajor(picture, kBoardSide, kBoardSide);
-        // Random play: one move in kHintsToARandomMark a random correct mark, the others a whole hint, three presses, of
-        // which the first two are checked; games one after another until enough positions were.
-        for (int checked = 0, game = 0; checked < kPositionsOfEachPicture; ++game) {
-            GameState play = fresh;
-            HintLesson lesson;
-            test::RecordingEffects effects(false);
-            std::vector<int> order(kCellCount);
-            std::iota(order.begin(), order.end(), 0);
-            std::shuffle(order.begin(), order.end(), random);
-            std::size_t next = 0;
-            while (checked < kPositionsOfEachPicture && !PictureComplete(play)) {
-                const std::string where = name + ", game " + std::to_string(game) + ", move " + std::to_string(checked);
-                if (random() % kHintsToARandomMark != 0) {
-                    ++checked;
-                    if (CheckPosition(play, lesson, solution, unique, tally, where)) {
-                        const std::optional<HintShown> marked = lesson.Press(play, effects);
-                        ASSERT_TRUE(marked && marked->stage == HintStage::Marked) << where;
-                        continue;
-                    }
-                    if (HasFailure()) return;
-                }
-                while (MarkAt(play, {order[next] / kBoardSide, order[next] % kBoardSide}) != Empty) ++next;
-                const int at = order[next];
-                PressCell(play, picture[Index(at)] == 1 ? Button::Left : Button::Right, {at / kBoardSide, at % kBoardSide},
-                          effects);
-            }
-            if (HasFailure()) return;
-        }
+        test::RecordingEffects effects(false);
+        int move = 0;
+        // The first two presses checked, the third marks the step; after a failure, random marks alone.
+        PlayAtRandom(picture, kSeed + p, kPositionsOfEachPicture, effects, [&](GameState& game, HintLesson& lesson) {
+            const std::string where = name + ", move " + std::to_string(move++);
+            if (HasFailure() || !CheckPosition(game, lesson, solution, unique, tally, where)) return false;
+            const std::optional<HintShown> marked = lesson.Press(game, effects);
+            EXPECT_TRUE(marked && marked->stage == HintStage::Marked) << where;
+            return true;
+        });
     }
     std::printf("%d positions, %d stalled; slowest press %.3f ms (this build); by kind:", tally.positions, tally.stalled,
                 tally.slowestMs);
