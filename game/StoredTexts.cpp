@@ -29,25 +29,28 @@ constexpr auto kHelp14 = StoreText<48>("Hold the button to drag the change along
 constexpr auto kHelp15 = StoreText<47>("Fill every cell of the picture and no other one");
 constexpr auto kHelp16 = StoreText<21>("to complete the game.");
 constexpr auto kHelp18 = StoreText<49>("Keys: arrows move, Space fills, X dots, Shift and");
-constexpr auto kHelp19 = StoreText<46>("an arrow drag, Ctrl+Z undoes, Ctrl+Y redoes, H");
-constexpr auto kHelp20 = StoreText<45>("hints, Ctrl+N starts a new generated picture,");
-constexpr auto kHelp21 = StoreText<46>("Ctrl+Plus, Ctrl+Minus and Ctrl+0 set the zoom,");
-constexpr auto kHelp22 = StoreText<50>("R, Shift+R: row, column's filled, dots, undecided.");
-constexpr auto kHelp23 = StoreText<33>("Ctrl+R starts the picture afresh.");
-constexpr auto kHelp25 = StoreText<49>("The game keeps your settings, the picture in play");
-constexpr auto kHelp26 = StoreText<46>("and your best times in korvanite folders under");
-constexpr auto kHelp27 = StoreText<45>("~/.config, ~/.local/state and ~/.local/share;");
-constexpr auto kHelp28 = StoreText<40>("remove those folders to forget them all.");
-constexpr auto kHelp29 = StoreText<9>("Have fun!");
-constexpr auto kHelp30 = StoreText<8>("Brannock");
+constexpr auto kHelp19 = StoreText<48>("an arrow drag, Ctrl+Z undoes, Ctrl+Y redoes, and");
+constexpr auto kHelp20 = StoreText<49>("Ctrl+N starts a new generated picture. Ctrl+Plus,");
+constexpr auto kHelp21 = StoreText<47>("Ctrl+Minus and Ctrl+0 set the zoom; R, Shift+R:");
+constexpr auto kHelp22 = StoreText<45>("row, column's filled, dots, undecided. Ctrl+R");
+constexpr auto kHelp23 = StoreText<50>("starts the picture afresh. H hints in three steps:");
+constexpr auto kHelp24 = StoreText<49>("the line to look at, then the cells and why, then");
+constexpr auto kHelp25 = StoreText<50>("it marks them, one Ctrl+Z. Wrong marks come first.");
+constexpr auto kHelp27 = StoreText<49>("The game keeps your settings, the picture in play");
+constexpr auto kHelp28 = StoreText<46>("and your best times in korvanite folders under");
+constexpr auto kHelp29 = StoreText<45>("~/.config, ~/.local/state and ~/.local/share;");
+constexpr auto kHelp30 = StoreText<40>("remove those folders to forget them all.");
+constexpr auto kHelp31 = StoreText<9>("Have fun!");
+constexpr auto kHelp32 = StoreText<8>("Brannock");
 
 // Every stored text fits the decode buffer.
 static_assert(std::max({
     kCaptionBytes.size(), kVersionBytes.size(), kLink1Bytes.size(), kLink2Bytes.size(), kBlankLine.size(),
     kHelp01.size(), kHelp02.size(), kHelp03.size(), kHelp04.size(), kHelp05.size(), kHelp06.size(), kHelp07.size(),
     kHelp09.size(), kHelp11.size(), kHelp12.size(), kHelp13.size(), kHelp14.size(), kHelp15.size(), kHelp16.size(),
-    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp21.size(), kHelp22.size(), kHelp23.size(), kHelp25.size(),
-    kHelp26.size(), kHelp27.size(), kHelp28.size(), kHelp29.size(), kHelp30.size()}) <= kLongestStoredText);
+    kHelp18.size(), kHelp19.size(), kHelp20.size(), kHelp21.size(), kHelp22.size(), kHelp23.size(), kHelp24.size(),
+    kHelp25.size(), kHelp27.size(), kHelp28.size(), kHelp29.size(), kHelp30.size(), kHelp31.size(),
+    kHelp32.size()}) <= kLongestStoredText);
 
 }  // namespace
 
@@ -62,9 +65,9 @@ constinit const std::array<std::string_view, kHelpLineCount> InfoLines = {
     StoredView(kHelp09), StoredView(kBlankLine), StoredView(kHelp11), StoredView(kHelp12),
     StoredView(kHelp13), StoredView(kHelp14), StoredView(kHelp15), StoredView(kHelp16),
     StoredView(kBlankLine), StoredView(kHelp18), StoredView(kHelp19), StoredView(kHelp20),
-    StoredView(kHelp21), StoredView(kHelp22), StoredView(kHelp23), StoredView(kBlankLine),
-    StoredView(kHelp25), StoredView(kHelp26), StoredView(kHelp27), StoredView(kHelp28),
-    StoredView(kHelp29), StoredView(kHelp30),
+    StoredView(kHelp21), StoredView(kHelp22), StoredView(kHelp23), StoredView(kHelp24),
+    StoredView(kHelp25), StoredView(kBlankLine), StoredView(kHelp27), StoredView(kHelp28),
+    StoredView(kHelp29), StoredView(kHelp30), StoredView(kHelp31), StoredView(kHelp32),
 };
 
 }  // namespace korv

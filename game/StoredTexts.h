@@ -7,7 +7,7 @@
 
 namespace korv {
 
-inline constexpr int kHelpLineCount = 30;
+inline constexpr int kHelpLineCount = 32;
 
 extern const std::string_view kStoredCaption;
 // Help line n is InfoLines[n - 1]. The blank lines share one stored text.

@@ -44,8 +44,8 @@ TEST(StoredTexts, DecodeToTheirReadableForms) {
 }
 
 TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
-    constexpr std::size_t lengths[kHelpLineCount] = {49, 49, 47, 48, 45, 48, 47, 1, 10, 1, 49, 50, 48, 48, 47,
-                                                     21, 1, 49, 46, 45, 46, 50, 33, 1, 49, 46, 45, 40, 9, 8};
+    constexpr std::size_t lengths[kHelpLineCount] = {49, 49, 47, 48, 45, 48, 47, 1,  10, 1,  49, 50, 48, 48, 47, 21,
+                                                     1,  49, 48, 49, 47, 45, 50, 49, 50, 1,  49, 46, 45, 40, 9,  8};
     for (std::size_t i = 0; i < InfoLines.size(); ++i) {
         EXPECT_EQ(InfoLines[i].size(), lengths[i]) << "line " << i + 1;
         StoredTextBuffer buffer{};
@@ -57,7 +57,7 @@ TEST(InfoLines, HaveTheirLengthsAndArePrintable) {
 TEST(InfoLines, TheBlankLinesAreOneStoredText) {
     const std::string_view line8 = InfoLines[7];
     EXPECT_EQ(test::ReadableText(line8), " ");
-    for (const std::size_t number : {10u, 17u, 24u})
+    for (const std::size_t number : {10u, 17u, 26u})
         EXPECT_EQ(InfoLines[number - 1].data(), line8.data()) << "line " << number;
 }
 
