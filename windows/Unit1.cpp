@@ -225,7 +225,8 @@ Tpuzzlemain::Tpuzzlemain() {
         QStringLiteral("20 by 20 cells. Arrow keys, Home, End, Page Up and Page Down move the cursor; Space or "
                        "Enter fills or clears its cell, X or the full stop puts a dot; Shift with an arrow key "
                        "gives the next cell the same change; Ctrl+Z takes a move back, Ctrl+Shift+Z or Ctrl+Y "
-                       "does it again; Ctrl+R starts the picture afresh; H shows a hint; C crosses off the clues that the marks prove; R and Shift+R "
+                       "does it again; Ctrl+R starts the picture afresh; H gives a hint in three steps, the line to look at, then its "
+                       "cells and why, then those cells marked; C crosses off the clues that the marks prove; R and Shift+R "
                        "read the cursor's row or column. A cell reads filled (the legend's Full (Marked)), dot "
                        "(the legend's Empty (with dot)) or empty."));
     cursorOutline = new ui::Outline(this, QColor(kOutlineColour));
