@@ -15,7 +15,7 @@ namespace {
 
 // Blue, apart from the cursor's red, the error orange and the clue help's yellow; the strip lets its numbers show.
 constexpr QRgb kHintRingColour = 0x1E50DC;
-constexpr QRgb kHintStripColour = 0x7090B4FF;
+constexpr QRgb kHintStripColour = 0xA06E96FF;
 // Long enough to read a sentence and look at the board: the next input takes it away anyway.
 constexpr int kSentenceShowMilliseconds = 10 * 60 * 1000;
 
