@@ -58,30 +58,40 @@ void ReadExactFit(const LineRuns& runs, std::span<const CellState> cells, LineCe
 
 }  // namespace
 
-LineReading ReadLine(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver) {
+LineReading ReadLine(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver,
+                     FullLineReading fullLine) {
     LineReading reading;
     const int length = static_cast<int>(cells.size());
     const LineCells open = CellsIn(cells, Empty);
     std::array<CellState, kBoardSide> scratch{};
-    const auto line = std::span(scratch).first(cells.size());
-    std::copy(cells.begin(), cells.end(), line.begin());
-    if (!solver.Solve(runs, line)) return reading;
-    reading.fits = true;
-    reading.fullFilled = CellsIn(line, Full) & open;
-    reading.fullBlanked = CellsIn(line, Dot) & open;
-
-    if (RunsAlong(length, [&](int i) { return cells[Index(i)] == Full; }) == runs) reading.finishedBlanked = open;
-    ReadExactFit(runs, cells, open, reading);
-
+    const auto blanksAlone = std::span(scratch).first(cells.size());
+    std::replace_copy(cells.begin(), cells.end(), blanksAlone.begin(), Full, Empty);
+    // Placing the runs finds whether any arrangement fits, as an exact solve would: between the blanks alone
+    // when no cell is filled, else around the filled cells as well.
     RunStarts leftmost{};
     RunStarts rightmost{};
-    std::replace_copy(cells.begin(), cells.end(), line.begin(), Full, Empty);
-    if (solver.Placements(runs, line, leftmost, rightmost))
-        ReadBounds(runs, length, leftmost, rightmost, open, reading.overlap, reading.spaces);
-    const bool anyFilled = CellsIn(cells, Full) != 0;
-    if (anyFilled && solver.Placements(runs, cells, leftmost, rightmost))
+    if (!solver.Placements(runs, blanksAlone, leftmost, rightmost)) return reading;
+    ReadBounds(runs, length, leftmost, rightmost, open, reading.overlap, reading.spaces);
+    if (CellsIn(cells, Full) != 0) {
+        if (!solver.Placements(runs, cells, leftmost, rightmost)) return LineReading{};
         ReadBounds(runs, length, leftmost, rightmost, open, reading.markedOverlap, reading.markedSpaces);
+    }
+    reading.fits = true;
+    if (RunsAlong(length, [&](int i) { return cells[Index(i)] == Full; }) == runs) reading.finishedBlanked = open;
+    ReadExactFit(runs, cells, open, reading);
+    if (fullLine == FullLineReading::Read) ReadFullLine(runs, cells, solver, reading);
     return reading;
+}
+
+void ReadFullLine(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver, LineReading& reading) {
+    if (!reading.fits) return;
+    std::array<CellState, kBoardSide> scratch{};
+    const auto line = std::span(scratch).first(cells.size());
+    std::copy(cells.begin(), cells.end(), line.begin());
+    if (!solver.Solve(runs, line)) return;
+    const LineCells open = CellsIn(cells, Empty);
+    reading.fullFilled = CellsIn(line, Full) & open;
+    reading.fullBlanked = CellsIn(line, Dot) & open;
 }
 
 std::optional<LineDecision> Decision(const LineReading& reading, Reasoning kind, const LineRuns& runs) {

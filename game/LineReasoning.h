@@ -29,8 +29,15 @@ struct LineReading {
     LineCells fullBlanked = 0;
 };
 
-// Runs and cells as for LineSolver::Solve. Allocates nothing.
-LineReading ReadLine(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver);
+enum class FullLineReading { Read, LeftOut };
+
+// Runs and cells as for LineSolver::Solve. The full line kind takes an exact solve, nearly as dear as the others
+// together: left out, it decides nothing until ReadFullLine. Allocates nothing.
+LineReading ReadLine(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver,
+                     FullLineReading fullLine = FullLineReading::Read);
+
+// The full line kind's decisions, on a reading of the same cells that left them out.
+void ReadFullLine(const LineRuns& runs, std::span<const CellState> cells, LineSolver& solver, LineReading& reading);
 
 struct LineDecision {
     LineCells filled = 0;

@@ -54,15 +54,22 @@ std::optional<ReasoningStep> StepFinder::Next(const Grid& grid) {
         }
         if (same) continue;
         read.read = true;
-        read.reading = ReadLine(RunsOf(clues_, line), std::span(read.cells).first(Index(length)), solver_);
+        read.fullLineRead = false;
+        read.reading = ReadLine(RunsOf(clues_, line), std::span(read.cells).first(Index(length)), solver_,
+                                FullLineReading::LeftOut);
     }
     for (const Reasoning kind : kReasoningOrder) {
         if (kind == Reasoning::Contradiction) break;
         for (int number = 0; number < kMostLines; ++number) {
-            if (!lines_[Index(number)].read) continue;
+            KeptReading& read = lines_[Index(number)];
+            if (!read.read) continue;
             const LineId line = LineOfNumber(number);
             const LineRuns& runs = RunsOf(clues_, line);
-            const std::optional<LineDecision> decision = Decision(lines_[Index(number)].reading, kind, runs);
+            if (kind == Reasoning::FullLine && !read.fullLineRead) {
+                ReadFullLine(runs, std::span(read.cells).first(Index(LineLength(clues_, line))), solver_, read.reading);
+                read.fullLineRead = true;
+            }
+            const std::optional<LineDecision> decision = Decision(read.reading, kind, runs);
             if (!decision) continue;
             ReasoningStep step;
             step.kind = kind;

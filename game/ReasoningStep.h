@@ -52,9 +52,11 @@ public:
 private:
     static constexpr int kMostLines = 2 * kBoardSide;
 
-    // A line's reading, and the cells it was read from.
+    // A line's reading, and the cells it was read from. The full line kind's part is read only when a search
+    // gets that far: most steps are found before it.
     struct KeptReading {
         bool read = false;
+        bool fullLineRead = false;
         std::array<CellState, kBoardSide> cells{};
         LineReading reading;
     };
