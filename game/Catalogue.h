@@ -47,8 +47,8 @@ std::optional<int> GeneratedPictureNumber(std::string_view title);
 // The grade of a graded family; nothing for Random.
 std::optional<Grade> FamilyGrade(PictureFamily family);
 
-// A built-in title, a generated one or a graded one (an expert number within its table): a title that names
-// a picture, found without making it.
+// A built-in title, a generated one or a graded one, an expert number beyond the table too: a title that names a
+// picture, found without making it.
 bool NamesPicture(std::string_view title);
 
 // The picture a title names (built-in, "Random N" or graded); nothing for any other title.

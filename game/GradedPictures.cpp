@@ -46,11 +46,14 @@ bool IsGradedPicture(const BuiltInPicture& picture, Grade grade) {
         if (clues.rows[static_cast<std::size_t>(line)].count > kClueSlotsShown ||
             clues.columns[static_cast<std::size_t>(line)].count > kClueSlotsShown)
             return false;
-    // The grid solver first, as it is the cheaper: most expert candidates fail here.
-    const SolveResult solved = Solve(clues);
-    if (solved.solutions != 1) return false;
-    if ((solved.lineSolved.Undecided() > 0) != (grade == Grade::Expert)) return false;
-    return HasGrade(clues, grade);
+    const auto uniqueAsGradeNeeds = [&] {
+        const SolveResult solved = Solve(clues);
+        return solved.solutions == 1 && (solved.lineSolved.Undecided() > 0) == (grade == Grade::Expert);
+    };
+    // The cheaper check first where it fails the more: most expert candidates are not unique, or line solving
+    // decides them; most of the others are unique but of another grade.
+    if (grade == Grade::Expert) return uniqueAsGradeNeeds() && HasGrade(clues, grade);
+    return HasGrade(clues, grade) && uniqueAsGradeNeeds();
 }
 
 int FirstGradedAttempt(Grade grade, int number) {
@@ -58,17 +61,15 @@ int FirstGradedAttempt(Grade grade, int number) {
         if (IsGradedPicture(GradedCandidate(grade, number, attempt), grade)) return attempt;
 }
 
-bool GradedNumberKnown(Grade grade, int number) {
-    if (number < kFirstPictureNumber || number > kLastPictureNumber) return false;
-    return grade != Grade::Expert || static_cast<std::size_t>(number) <= ExpertAttempts().size();
-}
+bool GradedNumberKnown(Grade, int number) { return number >= kFirstPictureNumber && number <= kLastPictureNumber; }
 
 std::optional<BuiltInPicture> GradedPicture(Grade grade, int number) {
     if (!GradedNumberKnown(grade, number)) return std::nullopt;
-    if (grade != Grade::Expert) return GradedCandidate(grade, number, FirstGradedAttempt(grade, number));
+    const auto inTable = static_cast<std::size_t>(number - kFirstPictureNumber);
+    if (grade != Grade::Expert || inTable >= ExpertAttempts().size())
+        return GradedCandidate(grade, number, FirstGradedAttempt(grade, number));
     // The table's attempt is checked again, so that a stale table names no picture instead of a wrong one.
-    const BuiltInPicture picture =
-        GradedCandidate(grade, number, ExpertAttempts()[static_cast<std::size_t>(number - kFirstPictureNumber)]);
+    const BuiltInPicture picture = GradedCandidate(grade, number, ExpertAttempts()[inTable]);
     if (!IsGradedPicture(picture, grade)) return std::nullopt;
     return picture;
 }

@@ -22,17 +22,17 @@ BuiltInPicture GradedCandidate(Grade grade, int number, int attempt);
 bool IsGradedPicture(const BuiltInPicture& picture, Grade grade);
 
 // The first candidate that has the grade. An expert one takes about 300 candidates, some 50 ms: the table
-// of ExpertAttempts() keeps them, made by `puzzle-grades --expert-table`.
+// of ExpertAttempts() keeps them for the first numbers, made by `puzzle-grades --expert-table`.
 int FirstGradedAttempt(Grade grade, int number);
 
 // The first graded attempt of expert numbers 1 .. size(), by number.
 std::span<const std::uint16_t> ExpertAttempts();
 
-// Whether a grade's number names a picture: an expert one only within the table.
+// Whether a grade's number names a picture: every number of kFirstPictureNumber .. kLastPictureNumber.
 bool GradedNumberKnown(Grade grade, int number);
 
-// The picture of a grade's number in kFirstPictureNumber .. kLastPictureNumber; nothing for an expert number
-// beyond the table. Allocates nothing.
+// The picture of a grade's number, or nothing beyond the range; an expert number beyond the table takes the
+// search. Allocates nothing.
 std::optional<BuiltInPicture> GradedPicture(Grade grade, int number);
 
 }  // namespace korv

@@ -102,14 +102,14 @@ TEST(LoadSolution, TitlesOutsideTheNumberedRuleReplayThePreviousPicture) {
     }
 }
 
-TEST(LoadSolution, AnExpertNumberBeyondItsTableNamesNoPicture) {
-    const std::string title = "Expert " + std::to_string(ExpertAttempts().size() + 1);
-    EXPECT_EQ(ReadNumberedTitle(title), (NumberedTitle{PictureFamily::Expert, static_cast<int>(ExpertAttempts().size()) + 1}));
-    EXPECT_FALSE(NamesPicture(title));
+TEST(LoadSolution, AnExpertNumberBeyondItsTableLoadsThePictureTheSearchFinds) {
+    const int number = static_cast<int>(ExpertAttempts().size()) + 1;
+    const std::string title = "Expert " + std::to_string(number);
+    EXPECT_TRUE(NamesPicture(title));
     GameState game;
     game.LoadSolution("Quill parade");
-    EXPECT_FALSE(game.LoadSolution(title));
-    EXPECT_EQ(game.solution, kQuillParadePicture);
+    EXPECT_TRUE(game.LoadSolution(title));
+    EXPECT_EQ(game.solution, GradedPicture(Grade::Expert, number));
 }
 
 TEST(CountTargetMarks, CountsCellsExactlyOne) {

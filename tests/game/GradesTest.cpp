@@ -1,11 +1,12 @@
 // The grade rules at their thresholds, the grades of pinned pictures, and the graded titles' pictures: each
-// unique, of its grade, and pinned, with the expert table as its tool makes it.
+// unique, of its grade, and pinned, from the expert table as its tool makes it and from the search beyond it.
 #include "game/Grades.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@
 #include "tests/game/PictureDigest.h"
 
 namespace korv {
+
+// The grade by name in the names of the tests of each grade.
+static void PrintTo(Grade grade, std::ostream* out) { *out << GradeName(grade); }
+
 namespace {
 
 struct MeasuresCase {
@@ -107,17 +112,24 @@ std::optional<BuiltInPicture> FitPictureOfGrade(Grade grade, int number) {
     return picture;
 }
 
-TEST(GradedPicture, EachNumberNamesADistinctUniquePictureOfItsGrade) {
-    // Fewer than the thousands the tool measures, to keep the sanitized build's run short.
-    constexpr int kNumbers = 20;
-    for (const Grade grade : kGrades) {
-        std::set<std::uint64_t> digests;
-        for (int number = kFirstPictureNumber; number < kFirstPictureNumber + kNumbers; ++number) {
-            const std::optional<BuiltInPicture> picture = FitPictureOfGrade(grade, number);
-            if (picture) digests.insert(Digest(*picture));
-        }
-        EXPECT_EQ(digests.size(), static_cast<std::size_t>(kNumbers)) << GradeName(grade) << " numbers share a picture";
+// One test for each grade, as each takes a while in the sanitized build.
+class EachGrade : public testing::TestWithParam<Grade> {};
+
+TEST_P(EachGrade, NumbersToAThousandNameDistinctUniquePicturesOfTheGrade) {
+    constexpr int kNumbers = 1000;
+    const Grade grade = GetParam();
+    std::set<std::uint64_t> digests;
+    for (int number = kFirstPictureNumber; number < kFirstPictureNumber + kNumbers; ++number) {
+        const std::optional<BuiltInPicture> picture = FitPictureOfGrade(grade, number);
+        if (picture) digests.insert(Digest(*picture));
     }
+    EXPECT_EQ(digests.size(), static_cast<std::size_t>(kNumbers)) << GradeName(grade) << " numbers share a picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(GradedPicture, EachGrade, testing::ValuesIn(kGrades),
+                         [](const testing::TestParamInfo<Grade>& info) { return std::string(GradeName(info.param)); });
+
+TEST(GradedPicture, TheLastNumbersNamePicturesOfTheirGrade) {
     FitPictureOfGrade(Grade::Hard, kLastPictureNumber);
     FitPictureOfGrade(Grade::Expert, static_cast<int>(ExpertAttempts().size()));
 }
@@ -137,6 +149,8 @@ TEST(GradedPicture, PinnedNumbersKeepTheirPictures) {
              Pinned{Grade::Hard, 12, 0x61ce52025ca7d667ULL},
              Pinned{Grade::Medium, kLastPictureNumber, 0x14f41a9415def9f2ULL},
              Pinned{Grade::Expert, 777, 0x329ebe67570e822fULL},
+             Pinned{Grade::Expert, 25001, 0x55834f765746f8a5ULL},
+             Pinned{Grade::Expert, kLastPictureNumber, 0x3772e2c6054a58caULL},
          }) {
         const std::optional<BuiltInPicture> picture = GradedPicture(pinned.grade, pinned.number);
         ASSERT_TRUE(picture.has_value()) << GradeName(pinned.grade) << ' ' << pinned.number;
@@ -153,11 +167,13 @@ TEST(ExpertAttempts, TheSearchFindsTheTablesEntries) {
             << "expert " << number;
 }
 
-TEST(ExpertAttempts, NumbersBeyondTheTableNameNoPicture) {
-    const int beyond = static_cast<int>(ExpertAttempts().size()) + 1;
-    EXPECT_EQ(GradedPicture(Grade::Expert, beyond), std::nullopt);
-    EXPECT_FALSE(NamesPicture("Expert " + std::to_string(beyond)));
-    EXPECT_TRUE(NamesPicture("Hard " + std::to_string(beyond)));
+// Two of their pictures are pinned with the others above.
+TEST(ExpertAttempts, NumbersBeyondTheTableNameAUniqueExpertPicture) {
+    const int last = static_cast<int>(ExpertAttempts().size());
+    for (const int number : {last + 1, last + 2, kLastPictureNumber}) {
+        EXPECT_TRUE(NamesPicture("Expert " + std::to_string(number))) << "expert " << number;
+        FitPictureOfGrade(Grade::Expert, number);
+    }
 }
 
 TEST(GradeOfTitle, NamesTheGradeOfEveryTitleThatNamesAPicture) {
