@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: puzzle-grades [--each] [COUNT]   measures of the built-in pictures and Random 1..COUNT (3000)\n"
-    "       puzzle-grades --graded COUNT      measures and making times of each grade's numbers 1..COUNT\n"
+    "       puzzle-grades --graded COUNT [FIRST]  measures and making times of each grade's numbers FIRST (1)\n"
+    "                                         to FIRST + COUNT - 1\n"
     "       puzzle-grades --expert-table K    the source of game/ExpertAttempts.cpp for expert numbers 1..K\n";
 
 constexpr std::string_view OutcomeName(korv::SolveOutcome outcome) {
@@ -80,14 +81,15 @@ void WriteRange(std::string_view name, const std::vector<Measured>& all, Measure
               << ")";
 }
 
-// Each grade's pictures of numbers 1..count: their measures, and the time that making and checking one took.
-void WriteGraded(int count) {
+// Each grade's pictures of numbers first..first + count - 1: their measures, and the time that making and
+// checking one took.
+void WriteGraded(int first, int count) {
     for (const korv::Grade grade : korv::kGrades) {
         std::vector<Measured> pictures;
         std::vector<double> times;
         std::vector<int> clueNumbers;
         int missing = 0;
-        for (int number = 1; number <= count; ++number) {
+        for (int number = first; number < first + count; ++number) {
             const auto start = std::chrono::steady_clock::now();
             const std::optional<korv::BuiltInPicture> picture = korv::GradedPicture(grade, number);
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -101,7 +103,7 @@ void WriteGraded(int count) {
         }
         std::sort(times.begin(), times.end());
         std::cout << korv::GradeName(grade) << ": " << pictures.size() << " pictures, " << missing
-                  << " numbers beyond the table; make and check: median " << times[times.size() / 2] << " ms  worst "
+                  << " numbers without one; make and check: median " << times[times.size() / 2] << " ms  worst "
                   << times.back() << " ms\n";
         if (pictures.empty()) continue;
         std::sort(clueNumbers.begin(), clueNumbers.end());
@@ -145,12 +147,15 @@ int main(int argc, char** argv) {
             each = true;
         } else if ((argument == "--graded" || argument == "--expert-table") && i + 1 < argc) {
             const int count = std::atoi(argv[i + 1]);
-            if (count < 1 || count > korv::kLastPictureNumber) {
+            const bool fromFirst = argument == "--graded" && i + 2 < argc;
+            const int first = fromFirst ? std::atoi(argv[i + 2]) : korv::kFirstPictureNumber;
+            if (count < 1 || first < korv::kFirstPictureNumber || first + count - 1 > korv::kLastPictureNumber ||
+                i + 2 + (fromFirst ? 1 : 0) != argc) {
                 std::cerr << kUsage;
                 return 2;
             }
             if (argument == "--graded")
-                WriteGraded(count);
+                WriteGraded(first, count);
             else
                 WriteExpertTable(count);
             return 0;
