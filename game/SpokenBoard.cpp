@@ -112,11 +112,6 @@ std::string_view ChangedCellsWords(int count, SpokenBuffer& out) {
     return words.text();
 }
 
-std::string_view HintWords(const Hint& hint) {
-    if (hint.kind == HintKind::Contradiction) return "Hint: this mark is wrong";
-    return Normalized(hint.decided) == Full ? "Hint: its line's clue fills this cell" : "Hint: its line's clue leaves this cell empty";
-}
-
 std::string_view StepWords(const StepCells& step, SpokenBuffer& out) {
     std::bitset<kBoardSide> rows;
     std::bitset<kBoardSide> columns;

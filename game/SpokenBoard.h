@@ -9,7 +9,6 @@
 #include "game/ClueProgress.h"
 #include "game/Clues.h"
 #include "game/GameState.h"
-#include "game/Hint.h"
 #include "game/Marking.h"
 
 namespace korv {
@@ -40,9 +39,6 @@ std::string_view CellAlongWords(ClueFamily along, int place, CellState state, Sp
 
 // "4 cells changed".
 std::string_view ChangedCellsWords(int count, SpokenBuffer& out);
-
-// What a hint found at the cell it puts the cursor on.
-std::string_view HintWords(const Hint& hint);
 
 // Where an undo or a redo changed cells and what they became: "Row 3, columns 4 to 7 emptied", "Column 5,
 // rows 2, 4 filled", "Row 1, column 2 dotted"; "6 cells emptied" for cells on more than one row and column.

@@ -119,7 +119,6 @@ TEST(Play, AllocatesNothing) {
         said += PlayTimeWords(clock.Elapsed(hinted + 1000), playTime).size();
         StartPuzzle(game, title);
         while (const std::optional<Hint> hint = FindHint(game)) {
-            said += HintWords(*hint).size();
             ApplyHint(game, *hint, effects);
         }
         hinted += game.correctMarks;
