@@ -1,8 +1,9 @@
 // The hint that teaches, each of its presses timed over positions of random play on pictures of every grade.
-#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,19 +36,22 @@ struct Slowest {
     std::string where;
 };
 
-// Each press is timed `runs` times on a copy of the position and lesson, the median kept; then pressed for real.
-double TimedPress(GameState& game, HintLesson& lesson, PressEffects& effects, int runs, std::optional<HintShown>& shown) {
-    std::vector<double> times;
+// The three presses of a hint on the position, each timed `runs` times by a new lesson on a copy of the game,
+// kept in one place since the lesson knows its game by its address; the medians by press. A new lesson reads
+// every line afresh at its first press, where one kept through play reads only the lines that changed.
+std::array<double, 3> TimedPresses(const GameState& game, GameState& scratch, PressEffects& effects, int runs) {
+    std::array<std::vector<double>, 3> times;
     for (int run = 0; run < runs; ++run) {
-        GameState copy = game;
-        HintLesson again = lesson;
-        const Clock::time_point start = Clock::now();
-        const std::optional<HintShown> result = again.Press(copy, effects);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!result) break;
+        scratch = game;
+        HintLesson lesson;
+        for (std::size_t press = 0; press < times.size(); ++press) {
+            const Clock::time_point start = Clock::now();
+            const bool shown = lesson.Press(scratch, effects).has_value();
+            times[press].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (!shown) return {Median(times[0]), 0, 0};
+        }
     }
-    shown = lesson.Press(game, effects);
-    return Median(times);
+    return {Median(times[0]), Median(times[1]), Median(times[2])};
 }
 
 }  // namespace
@@ -61,21 +65,27 @@ void BenchHintLesson(int runs) {
             pictures.emplace_back(std::string(gradeNames[static_cast<int>(grade)]) + " " + std::to_string(number),
                                   *GradedPicture(grade, number));
     std::vector<double> perPress;
+    // The first press alone, which finds the step.
+    std::vector<double> perFirstPress;
     Slowest slowest;
+    // On the heap: a game with its history is some 40 KB.
+    const auto scratch = std::make_unique<GameState>();
     NoEffects effects;
     int positions = 0;
     for (std::size_t p = 0; p < pictures.size(); ++p) {
         const auto& [name, picture] = pictures[p];
         PlayAtRandom(picture, kSeed + p, kPositionsOfEachPicture, effects, [&](GameState& game, HintLesson& lesson) {
             ++positions;
-            std::optional<HintShown> shown;
-            for (int stage = 0; stage < 3; ++stage) {
-                const double ms = TimedPress(game, lesson, effects, runs, shown);
-                perPress.push_back(ms);
-                if (ms > slowest.ms) slowest = {ms, name + ", position " + std::to_string(positions) + ", press " +
-                                                        std::to_string(stage + 1)};
-                if (!shown) return false;
+            const std::array<double, 3> times = TimedPresses(game, *scratch, effects, runs);
+            perFirstPress.push_back(times[0]);
+            for (std::size_t press = 0; press < times.size(); ++press) {
+                perPress.push_back(times[press]);
+                if (times[press] > slowest.ms)
+                    slowest = {times[press], name + ", position " + std::to_string(positions) + ", press " +
+                                                 std::to_string(press + 1)};
             }
+            for (int press = 0; press < 3; ++press)
+                if (!lesson.Press(game, effects)) return false;
             return true;
         });
     }
@@ -84,6 +94,9 @@ void BenchHintLesson(int runs) {
                 positions, pictures.size(), perPress.size(), runs);
     std::printf("%-30s %10.3f ms  target <= %.0f ms  %s\n", "hint step, median", median, kHintStepTargetMs,
                 Verdict(median, kHintStepTargetMs));
+    const double firstMedian = Median(perFirstPress);
+    std::printf("%-30s %10.3f ms  target <= %.0f ms  %s\n", "hint step, first press, median", firstMedian,
+                kHintStepTargetMs, Verdict(firstMedian, kHintStepTargetMs));
     std::printf("%-30s %10.3f ms  target <= %.0f ms  %s  (%s)\n", "hint step, slowest", slowest.ms, kHintStepTargetMs,
                 Verdict(slowest.ms, kHintStepTargetMs), slowest.where.c_str());
 }
