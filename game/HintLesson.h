@@ -1,5 +1,4 @@
-// The hint that teaches, one press of H at a time: a wrong mark first; else the line to look at, then the cells
-// it decides with the reason, then those cells marked.
+// The hint that teaches, press by press: a wrong mark first, else the line, then its cells and why, then those marked.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// Positions of random play on a picture, correct marks at random between whole hints: what the hint's checks
-// and its benchmark go over.
+// Positions of random play on a picture, correct marks at random between whole hints, for the hint's checks and benchmark.
 #pragma once
 
 #include <array>

@@ -1,5 +1,4 @@
-// The hint's honesty over positions of random play with correct marks on pictures of every grade: the cells it
-// names follow from the clues and the marks, and each sentence's claim holds of its line.
+// The hint's honesty over random play on pictures of every grade: its cells follow from clues and marks, its words hold.
 #include "game/HintLesson.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// The hint's three presses: the line, its cells and why, the cells marked as one step; a wrong mark first; and a
-// changed board starting it again.
+// The hint's three presses (line, cells and why, cells marked as one step), a wrong mark first, a change restarting it.
 #include "game/HintLesson.h"
 
 #include <gtest/gtest.h>
