@@ -81,6 +81,11 @@ echo; echo "== the hint that teaches"
 "$bench/game/hint_lesson_bench" "$runs" | tee "$out/hint_lesson.txt"
 echo "load average after: $(load)"
 
+echo; echo "== graded pictures and grading"
+# Each number's picture once (the slowest ten again, over the repetitions): some three minutes.
+"$bench/game/grades_bench" "$runs" | tee "$out/grades.txt"
+echo "load average after: $(load)"
+
 echo; echo "== window show"
 "$bench/windows/window_show_bench" "$runs" 2> >(grep -v 'does not support propagateSizeHints' >&2)
 echo "load average after: $(load)"
@@ -175,6 +180,7 @@ verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
 grep -E '^(generation|hint), ' "$out/generator.txt"
 grep -E '^hint step, ' "$out/hint_lesson.txt"
+grep -E '^(graded picture|grading), ' "$out/grades.txt"
 echo "decoding all pictures once: $(median_us picture_decode Decode/all) us (each picture: picture_decode above)"
 echo "blind solve of Harrow field under Orca (targets: 500 keys, 2500 words, 0.25 s a mark, 0.35 s a row move):"
 grep -E '^(keys|words|median|FAIL)' "$out/blind.txt" | sed 's/^/  /'
