@@ -82,7 +82,7 @@ echo; echo "== the hint that teaches"
 echo "load average after: $(load)"
 
 echo; echo "== graded pictures and grading"
-# Each number's picture once (the slowest ten again, over the repetitions): some three minutes.
+# Each number's picture once (the slowest ten again, over the repetitions): about two minutes.
 "$bench/game/grades_bench" "$runs" | tee "$out/grades.txt"
 echo "load average after: $(load)"
 
