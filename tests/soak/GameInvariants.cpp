@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStringEncoder>
@@ -50,10 +51,11 @@ GameInvariants::GameInvariants(Tpuzzlemain& main, Tsettings& settings, Tinfo2& i
 bool GameInvariants::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched != main_.PaintBox1) {
-        // A key on the main window changes at most one cell too: a press of the cursor's, a hint taken, or
-        // an undo or a redo of one step (which may be a whole stroke).
+        // A key on the main window changes at most one cell too: a press of the cursor's, a wrong mark taken
+        // back, or an undo or a redo of one step (which may be a whole stroke); H may mark a step's cells of one line.
         if (type == QEvent::KeyPress) {
             ++boardPresses_;
+            hintKeys_ += static_cast<const QKeyEvent&>(*event).key() == Qt::Key_H;
             released_ = false;
         }
         return false;
@@ -137,7 +139,8 @@ void GameInvariants::strokeReleased(const QMouseEvent& release) {
 std::vector<std::string> GameInvariants::Check() {
     std::vector<std::string> broken;
     checkCounters(broken);
-    checkNothingLost(std::exchange(boardPresses_, 0), std::exchange(strokeMoves_, 0), broken);
+    checkNothingLost(std::exchange(boardPresses_, 0), std::exchange(strokeMoves_, 0), std::exchange(hintKeys_, 0),
+                     broken);
     checkHistory(broken);
     broken.insert(broken.end(), strokeBroken_.begin(), strokeBroken_.end());
     strokeBroken_.clear();
@@ -170,7 +173,7 @@ void GameInvariants::checkCounters(std::vector<std::string>& broken) const {
     if (game.correctMarks > game.targetMarks) broken.push_back("correctMarks above targetMarks");
 }
 
-void GameInvariants::checkNothingLost(int boardPresses, int strokeMoves, std::vector<std::string>& broken) {
+void GameInvariants::checkNothingLost(int boardPresses, int strokeMoves, int hintKeys, std::vector<std::string>& broken) {
     const GameState& game = Game();
     int changed = 0;
     std::string cells;
@@ -184,7 +187,7 @@ void GameInvariants::checkNothingLost(int boardPresses, int strokeMoves, std::ve
     // steps) a whole stroke: then the count is the history's to account for.
     const int takenBack = StepsTakenBack(game.history);
     const bool wholeStrokes = strokeMoves > 0 || takenBack != lastTakenBack_;
-    const int allowed = wholeStrokes && boardPresses > 0 ? kCellCount : boardPresses;
+    const int allowed = wholeStrokes && boardPresses > 0 ? kCellCount : boardPresses + hintKeys * (kBoardSide - 1);
     if (changed > allowed && !NewGameBoard(game))
         broken.push_back(std::to_string(changed) + " cells changed by " + std::to_string(boardPresses) +
                          " presses and keys and " + std::to_string(strokeMoves) + " moves:" + cells);

@@ -36,7 +36,7 @@ private:
     void strokeReleased(const QMouseEvent& release);
 
     void checkCounters(std::vector<std::string>& broken) const;
-    void checkNothingLost(int boardPresses, int strokeMoves, std::vector<std::string>& broken);
+    void checkNothingLost(int boardPresses, int strokeMoves, int hintKeys, std::vector<std::string>& broken);
     void checkHistory(std::vector<std::string>& broken);
     void checkScroller(std::vector<std::string>& broken) const;
     void checkAnimation(std::vector<std::string>& broken);
@@ -51,6 +51,7 @@ private:
     int lastTakenBack_ = 0;
     int boardPresses_ = 0;
     int strokeMoves_ = 0;
+    int hintKeys_ = 0;
     // The pointer stroke under way: its button, the cell its press found (none off the grid) and the board
     // before it.
     Qt::MouseButton strokeButton_ = Qt::NoButton;
