@@ -96,7 +96,7 @@ TEST(PuzzleSolve, TitlesShowTheirGradeMeasuresAndPicture) {
 }
 
 TEST(PuzzleSolve, ATitleThatNamesNoPictureIsUnreadableInput) {
-    for (const std::string title : {"Expert 30000", "Hard 0", "Random 1000000", "harrow field", "Easy"}) {
+    for (const std::string title : {"Expert 1000000", "Hard 0", "Random 1000000", "harrow field", "Easy"}) {
         SCOPED_TRACE(title);
         const Outcome run = RunSolve({"--title", "Easy 1", title});
         EXPECT_EQ(run.status, 2);
