@@ -134,13 +134,17 @@ TEST(LineReasoning, EveryKindAgreesWithEnumeratingArrangements) {
                 unsigned blankBetweenBlanks = ~0u;
                 unsigned blankWithMarks = ~0u;
                 int betweenBlanks = 0;
+                int fitting = 0;
                 for (const Starts& each : all) {
                     const unsigned filled = Filling(runs, each);
                     if (filled & dots) continue;
                     ++betweenBlanks;
                     blankBetweenBlanks &= ~filled;
                     const bool fitsMarks = (filled & full) == full;
-                    if (fitsMarks) blankWithMarks &= ~filled;
+                    if (fitsMarks) {
+                        blankWithMarks &= ~filled;
+                        ++fitting;
+                    }
                     for (int j = 0; j < runs.count; ++j) {
                         coverBetweenBlanks[static_cast<std::size_t>(j)] &= RunCells(runs, each, j);
                         if (fitsMarks) coverWithMarks[static_cast<std::size_t>(j)] &= RunCells(runs, each, j);
@@ -148,6 +152,12 @@ TEST(LineReasoning, EveryKindAgreesWithEnumeratingArrangements) {
                 }
                 const LineReading reading = ReadLine(runs, cells, solver);
                 const std::string label = RunsText(runs) + " on " + TextFromCells(cells);
+                ASSERT_EQ(reading.fits, fitting > 0) << label;
+                LineReading deferred = ReadLine(runs, cells, solver, FullLineReading::LeftOut);
+                ASSERT_EQ(deferred.fullFilled | deferred.fullBlanked, 0u) << label;
+                ReadFullLine(runs, cells, solver, deferred);
+                ASSERT_EQ(deferred.fullFilled, reading.fullFilled) << label;
+                ASSERT_EQ(deferred.fullBlanked, reading.fullBlanked) << label;
                 if (!reading.fits) continue;
                 for (const Reasoning kind : kReasoningOrder)
                     if (const auto decision = Decision(reading, kind, runs)) {
