@@ -22,7 +22,7 @@ std::optional<Grade> GradeOf(const SolveMeasures& m) {
             return Grade::Expert;
         case SolveOutcome::SolvedByLines: break;
     }
-    const int fromFilledCells = m.Steps(Reasoning::MarkedOverlap) + m.Steps(Reasoning::MarkedSpaces);
+    const int fromFilledCells = m.StepsFromFilledCells();
     if (m.Steps(Reasoning::FullLine) > 0 || fromFilledCells > kMediumMostStepsFromFilledCells ||
         m.rounds > kMediumMostRounds)
         return Grade::Hard;
@@ -35,7 +35,7 @@ std::optional<Grade> GradeOf(const PictureClues& clues) { return GradeOf(Measure
 bool HasGrade(const PictureClues& clues, Grade grade) {
     // Beyond these a line-solvable picture is no longer easy, or no longer medium but hard.
     constexpr SolveBounds kEasyBounds{Reasoning::SimpleSpaces, kEasyMostRounds};
-    constexpr SolveBounds kMediumBounds{Reasoning::MarkedSpaces, kMediumMostRounds};
+    constexpr SolveBounds kMediumBounds{Reasoning::MarkedSpaces, kMediumMostRounds, kMediumMostStepsFromFilledCells};
     switch (grade) {
         case Grade::Easy: return GradeOf(MeasureSolve(clues, kEasyBounds)) == Grade::Easy;
         case Grade::Medium: return GradeOf(MeasureSolve(clues, kMediumBounds)) == Grade::Medium;

@@ -47,7 +47,8 @@ SolveMeasures MeasureSolve(const PictureClues& clues, SolveBounds bounds) {
                 round = std::max(round, roundOf[at] + (decidedBy[at] == step->line ? 0 : 1));
             }
         }
-        if (KindIndex(step->kind) > KindIndex(bounds.hardestKind) || round > bounds.mostRounds) {
+        if (KindIndex(step->kind) > KindIndex(bounds.hardestKind) || round > bounds.mostRounds ||
+            (FromFilledCells(step->kind) && measures.StepsFromFilledCells() >= bounds.mostStepsFromFilledCells)) {
             measures.undecided = grid.Undecided();
             measures.outcome = SolveOutcome::Stopped;
             return measures;

@@ -15,12 +15,20 @@ enum class SolveOutcome {
     Stopped,                   // a step went beyond the solve's bounds
 };
 
-// How far a solve goes: it stops at the first step of a harder kind, or of a later round, than these. A
-// grade often tells by then, so grading a candidate picture need not finish its solve.
+// How far a solve goes: it stops at the first step of a harder kind, or of a later round, than these, or at
+// a step from the filled cells beyond their number. A grade often tells by then, so grading a candidate
+// picture need not finish its solve.
 struct SolveBounds {
     Reasoning hardestKind = Reasoning::Contradiction;
     int mostRounds = kCellCount;
+    int mostStepsFromFilledCells = kCellCount;
 };
+
+// The kinds of step from the filled cells: they place the runs around a line's filled cells as well as
+// between its blanks, short of weighing every arrangement as the full line does.
+constexpr bool FromFilledCells(Reasoning kind) {
+    return kind == Reasoning::MarkedOverlap || kind == Reasoning::MarkedSpaces;
+}
 
 struct SolveMeasures {
     // By KindIndex: the steps taken of each kind, and the cells they decided.
@@ -40,6 +48,12 @@ struct SolveMeasures {
     Grid end;           // the board the steps reach
 
     int Steps(Reasoning kind) const { return steps[static_cast<std::size_t>(KindIndex(kind))]; }
+    int StepsFromFilledCells() const {
+        int fromFilledCells = 0;
+        for (const Reasoning kind : kReasoningOrder)
+            if (FromFilledCells(kind)) fromFilledCells += Steps(kind);
+        return fromFilledCells;
+    }
 };
 
 // Steps from the empty board, each by the StepFinder's order, until the board is finished, no step is left

@@ -40,11 +40,6 @@ struct Measured {
     korv::SolveMeasures measures;
 };
 
-// Steps that read the filled cells: more than overlap and simple spaces.
-int StepsFromFilledCells(const korv::SolveMeasures& m) {
-    return m.Steps(korv::Reasoning::MarkedOverlap) + m.Steps(korv::Reasoning::MarkedSpaces);
-}
-
 void WriteRow(const Measured& each) {
     const korv::SolveMeasures& m = each.measures;
     std::cout << each.title << "\trounds " << m.rounds << "\t" << OutcomeName(m.outcome);
@@ -203,7 +198,8 @@ int main(int argc, char** argv) {
     for (const korv::Reasoning kind : korv::kReasoningOrder)
         WriteSpread(std::string(korv::ReasoningName(kind)) + " cells", generated,
                     [kind](const korv::SolveMeasures& m) { return m.cells[korv::KindIndex(kind)]; });
-    WriteSpread("steps from the filled cells, both kinds", generated, StepsFromFilledCells);
+    WriteSpread("steps from the filled cells, both kinds", generated,
+                [](const korv::SolveMeasures& m) { return m.StepsFromFilledCells(); });
     std::cout << "time per picture:\tmean " << total / count << " ms  slowest " << slowest << " ms\n";
     return 0;
 }
