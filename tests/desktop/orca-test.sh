@@ -25,14 +25,17 @@ wait_for 40 "Orca reads the board's first cell with its clues" \
 # A move says the clue that changed and the one cell with its place across the line kept to; a mark says the mark; a key that
 # changes nothing says so, C the clue help's state, and an undo or a redo of a stroke (here over a dot) where. H says
 # each step of a hint: on the empty board row 17's one run of 20, its line, its cells and why, then the cells marked
-# (one Ctrl+Z takes them back); a wrong mark comes first, and H again takes it back.
+# (one Ctrl+Z takes them back), with the clue help on, whose changed headers add to the marks' events that come before
+# the words; a wrong mark comes first, and H again takes it back.
 while read -r key words; do
   said_after "$key" "$words"
 done << 'KEYS'
+c Clue help on
 h Look at row 17.
 h Row 17: the runs and their gaps just fill cells 1 to 20.
 h Row 17: cells 1 to 20 filled.
 ctrl+z Row 17, columns 1 to 20 emptied
+c Clue help off
 Page_Up 1 1 1 1 1 row header empty, row 1
 Right 3 1 1 1 column header empty, column 2
 space filled
