@@ -50,8 +50,9 @@ bool IsGradedPicture(const BuiltInPicture& picture, Grade grade) {
         const SolveResult solved = Solve(clues);
         return solved.solutions == 1 && (solved.lineSolved.Undecided() > 0) == (grade == Grade::Expert);
     };
-    // The cheaper check first where it fails the more: most expert candidates are not unique, or line solving
-    // decides them; most of the others are unique but of another grade.
+    // HasGrade tells only of clues that pass the grid solver's check, so both are needed; the cheaper first
+    // where it fails the more: most expert candidates are not unique, or line solving decides them; most of
+    // the others are unique but of another grade.
     if (grade == Grade::Expert) return uniqueAsGradeNeeds() && HasGrade(clues, grade);
     return HasGrade(clues, grade) && uniqueAsGradeNeeds();
 }
