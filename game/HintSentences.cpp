@@ -2,29 +2,18 @@
 #include "game/HintSentences.h"
 
 #include <bit>
-#include <charconv>
 #include <cstddef>
+#include <tuple>
+
+#include "game/TextWriter.h"
 
 namespace korv {
 namespace {
 
-// Appends, and cuts at the buffer's end; the buffer is sized so that no sentence is cut.
-class SentenceWriter {
+// Sentences in the hint's own words: lines, cells and runs as a player counts them.
+class SentenceWriter : public TextWriter<SentenceWriter, std::tuple_size_v<HintSentenceBuffer>> {
 public:
-    explicit SentenceWriter(HintSentenceBuffer& out) : out_(out) {}
-
-    SentenceWriter& operator<<(std::string_view text) {
-        for (const char c : text) {
-            if (used_ == out_.size()) break;
-            out_[used_++] = c;
-        }
-        return *this;
-    }
-    SentenceWriter& operator<<(int number) {
-        std::array<char, 12> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    }
+    using TextWriter::TextWriter;
     // "Row 4" or "Column 12".
     SentenceWriter& line(LineId line, bool capital) {
         if (line.family == ClueFamily::Row) return *this << (capital ? "Row " : "row ") << line.index + 1;
@@ -46,11 +35,6 @@ public:
         }
         return *this;
     }
-    std::string_view text() const { return {out_.data(), used_}; }
-
-private:
-    HintSentenceBuffer& out_;
-    std::size_t used_ = 0;
 };
 
 // The cells from the first to the last that is not blank: what an exact fit's runs and gaps fill.

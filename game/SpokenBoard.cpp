@@ -3,29 +3,18 @@
 
 #include <bit>
 #include <bitset>
-#include <charconv>
 #include <cstddef>
+#include <tuple>
+
+#include "game/TextWriter.h"
 
 namespace korv {
 namespace {
 
-// Appends and cuts at the buffer's end; the buffer is sized so that no real line is cut.
-class Writer {
+// Lines in the reader's own words: clues, marks and places.
+class Writer : public TextWriter<Writer, std::tuple_size_v<SpokenBuffer>> {
 public:
-    explicit Writer(SpokenBuffer& out) : out_(out) {}
-
-    Writer& operator<<(std::string_view text) {
-        for (const char c : text) {
-            if (used_ == out_.size()) break;
-            out_[used_++] = c;
-        }
-        return *this;
-    }
-    Writer& operator<<(int number) {
-        std::array<char, 12> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        return *this << std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    }
+    using TextWriter::TextWriter;
     // "7, 9 to 11, 13" for places 6, 8 to 10 and 12 (from 0), or "none".
     Writer& places(const std::bitset<kBoardSide>& at) {
         if (at.none()) return *this << "none";
@@ -42,11 +31,6 @@ public:
         }
         return *this;
     }
-    std::string_view text() const { return {out_.data(), used_}; }
-
-private:
-    SpokenBuffer& out_;
-    std::size_t used_ = 0;
 };
 
 }  // namespace
