@@ -570,6 +570,8 @@ void Tpuzzlemain::ShowHint() {
             const LineCells marked = hint->filled | hint->blanked;
             PlaceCursor(CellOfLine(hint->line, std::countr_zero(marked)));
             ShowOutline(cursor_);
+            // The marks finished the picture: the win window has come and gone, and its words were the last.
+            if (PictureComplete(Game())) return;
             break;
         }
     }

@@ -272,6 +272,7 @@ TEST_F(Hints, HintsAloneFinishThePictureAndTheWinRecordsHowMany) {
     EXPECT_EQ(Game().wrongMarks, 0);
     EXPECT_EQ(presses % 3, 0) << "three presses each hint";
     EXPECT_EQ(wins, 1);
+    EXPECT_EQ(ShownSentence(), QString()) << "the win's words are the last of the picture";
     const SolvedRecord* record = Ui().solved.Find(Game().currentPuzzle);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->bestHints, presses / 3);
