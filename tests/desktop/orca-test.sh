@@ -62,6 +62,11 @@ KEYS
 # A new game is said each time, whatever the events of its clues (the blind solve checks ten of each).
 new_games_are_said 10 3
 said_after Right "column header"
+# The settings window: the chooser says its title's grade, then whether it was solved, as it takes the focus.
+said_after ctrl+comma "Grade: "
+speech | tail -n 3 | grep -qE "Grade: (easy|medium|hard|expert)\. Not solved yet" || fail "Orca said no grade with the chooser"
+xdotool key Escape
+sleep 1
 xdotool key ctrl+q
 expect_game_to_quit
 echo "Orca read the game"
