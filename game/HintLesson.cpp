@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/Hint.h"
+#include "game/WrongMark.h"
 
 namespace korv {
 namespace {
@@ -71,7 +71,7 @@ std::optional<HintShown> HintLesson::Press(GameState& game, PressEffects& effect
             if (PictureComplete(game)) return std::nullopt;
             hint_ = HintShown{};
             hint_.newHint = true;
-            if (const std::optional<Hint> wrong = FindWrongMark(game)) {
+            if (const std::optional<WrongMark> wrong = FindWrongMark(game)) {
                 hint_.stage = HintStage::WrongMark;
                 hint_.line = {ClueFamily::Row, wrong->cell.row};
                 hint_.wrongCell = wrong->cell;
@@ -93,7 +93,7 @@ std::optional<HintShown> HintLesson::Press(GameState& game, PressEffects& effect
             break;
         }
         case Shown::WrongMark: {
-            ApplyHint(game, {HintKind::Contradiction, hint_.wrongCell, MarkAt(game, hint_.wrongCell)}, effects);
+            TakeBackWrongMark(game, {hint_.wrongCell, MarkAt(game, hint_.wrongCell)}, effects);
             hint_.stage = HintStage::WrongMarkTakenBack;
             hint_.newHint = false;
             hint_.sentence = WrongMarkTakenBackSentence(hint_.wrongCell, words_);

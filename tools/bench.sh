@@ -73,7 +73,7 @@ gbench cue_player "$bench/media/cue_player_bench"
 gbench picture_decode "$bench/media/picture_decode_bench" --benchmark_min_time=0.1
 gbench save_game "$bench/windows/save_game_bench"
 
-echo; echo "== generated pictures and hints"
+echo; echo "== generated pictures"
 "$bench/game/generator_bench" "$runs" | tee "$out/generator.txt"
 echo "load average after: $(load)"
 
@@ -178,7 +178,7 @@ verdict "save, full history (4096)" "$(median_us save_game BM_SaveFullGame/itera
   "$(median_us save_game BM_ReadFullGame/iterations:200)" bound 5000
 verdict "PlayCue return, device open" "$(median_us play_cue BM_PlayCue)" \
   "$(median_us play_cue BM_PlayCueWithoutDevice)" bound 50
-grep -E '^(generation|hint), ' "$out/generator.txt"
+grep -E '^generation, ' "$out/generator.txt"
 grep -E '^hint step, ' "$out/hint_lesson.txt"
 grep -E '^(graded picture|grading), ' "$out/grades.txt"
 echo "decoding all pictures once: $(median_us picture_decode Decode/all) us (each picture: picture_decode above)"

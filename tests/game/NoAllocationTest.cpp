@@ -1,6 +1,6 @@
 // Checks that play allocates nothing: presses, strokes, undo and redo, start afresh, the play clock, clues and their
 // progress, a screen reader's words, stored text decoding, scroller and animation ticks, solving, generated pictures,
-// hints, the hint that teaches, and the solve by a player's steps.
+// the hint that teaches, and the solve by a player's steps.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,7 +12,6 @@
 #include "game/ClueProgress.h"
 #include "game/Clues.h"
 #include "game/GridSolver.h"
-#include "game/Hint.h"
 #include "game/HintLesson.h"
 #include "game/InfoScroller.h"
 #include "game/Marking.h"
@@ -61,7 +60,7 @@ TEST(Play, AllocatesNothing) {
     PlayTimeBuffer playTime{};
     std::size_t decoded = 0;
     std::size_t said = 0;
-    int hinted = 0;
+    int clockMs = 0;
     HintLesson lesson;
     int lessonPresses = 0;
     // Two solutions: the search guesses and takes its guesses back.
@@ -113,15 +112,11 @@ TEST(Play, AllocatesNothing) {
             said += shown->sentence.size();
             ++lessonPresses;
         }
-        clock.Resume(hinted);
-        clock.Pause(hinted + 500);
-        clock.Stop(hinted + 900);
-        said += PlayTimeWords(clock.Elapsed(hinted + 1000), playTime).size();
-        StartPuzzle(game, title);
-        while (const std::optional<Hint> hint = FindHint(game)) {
-            ApplyHint(game, *hint, effects);
-        }
-        hinted += game.correctMarks;
+        clock.Resume(clockMs);
+        clock.Pause(clockMs + 500);
+        clock.Stop(clockMs + 900);
+        clockMs += 1000;
+        said += PlayTimeWords(clock.Elapsed(clockMs), playTime).size();
         ComputeClues(game);
         for (int line = 1; line <= kBoardSide; ++line)
             for (int slot = 1; slot <= kClueSlotsShown; ++slot)
@@ -143,7 +138,6 @@ TEST(Play, AllocatesNothing) {
     EXPECT_EQ(during, 0);
     EXPECT_GT(decoded, 0u);
     EXPECT_GT(said, 0u);
-    EXPECT_GT(hinted, 0);
     EXPECT_GT(lessonPresses, 0);
     EXPECT_EQ(solutions, 3);
     EXPECT_EQ(byLines.outcome, SolveOutcome::SolvedByLines);

@@ -17,7 +17,6 @@
 #include <QWheelEvent>
 
 #include "game/GameUi.h"
-#include "game/Hint.h"
 #include "tests/game/HistoryCounts.h"
 #include "tests/windows/GameWindows.h"
 #include "ui/OnScreen.h"
