@@ -50,6 +50,14 @@ LineCells StretchNotBlank(std::span<const CellState> cells) {
     return ((LineCells{2} << (last - first)) - 1) << first;
 }
 
+// The line's dotted cells, as bits.
+LineCells DotsOf(std::span<const CellState> cells) {
+    LineCells dots = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (Normalized(cells[i]) == Dot) dots |= LineCells{1} << i;
+    return dots;
+}
+
 }  // namespace
 
 std::string_view LookAtSentence(LineId line, HintSentenceBuffer& out) {
@@ -69,10 +77,16 @@ std::string_view ReasonSentence(const ReasoningStep& step, std::span<const CellS
             words << "every run is placed, so ";
             words.cells(decided) << (one ? " stays empty." : " stay empty.");
             break;
-        case Reasoning::ExactFit:
-            words << "the runs and their gaps just fill ";
-            words.cells(StretchNotBlank(cells)) << ".";
+        case Reasoning::ExactFit: {
+            const LineCells stretch = StretchNotBlank(cells);
+            // Without a blank inside, the stretch is one run, and a player names a run by its number.
+            if (stretch != 0 && ((step.blanked | DotsOf(cells)) & stretch) == 0)
+                words << "the " << std::popcount(stretch) << " just fills ";
+            else
+                words << "the runs and their gaps just fill ";
+            words.cells(stretch) << ".";
             break;
+        }
         case Reasoning::Overlap:
             words << "the " << step.runLength << " covers ";
             words.cells(decided) << " wherever it lies.";

@@ -32,7 +32,7 @@ while read -r key words; do
 done << 'KEYS'
 c Clue help on
 h Look at row 17.
-h Row 17: the runs and their gaps just fill cells 1 to 20.
+h Row 17: the 20 just fills cells 1 to 20.
 h Row 17: cells 1 to 20 filled.
 ctrl+z Row 17, columns 1 to 20 emptied
 c Clue help off

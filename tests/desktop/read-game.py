@@ -248,7 +248,7 @@ if table is not None:
         # Then the empty board's first step of reasoning: row 17's one run of 20 fills it. The line, the cells and
         # why, the cells marked with the focus on the first of them, and one Ctrl+Z that takes them all back.
         ("H: the line", keys("h"), None, {}, "Look at row 17."),
-        ("H: its cells and why", keys("h"), None, {}, "Row 17: the runs and their gaps just fill cells 1 to 20."),
+        ("H: its cells and why", keys("h"), None, {}, "Row 17: the 20 just fills cells 1 to 20."),
         ("H: the cells marked", keys("h"), (16, 0), dict.fromkeys(full_row, "filled"), "Row 17: cells 1 to 20 filled."),
         ("Ctrl+Z", keys("ctrl+z"), None, dict.fromkeys(full_row, "empty"), "Row 17, columns 1 to 20 emptied"),
         ("Page Up", keys("Prior"), (0, 0), {}, None),
