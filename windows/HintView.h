@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,8 @@ namespace korv {
 class HintView : public QObject {
 public:
     // Its controls are the window's, made hidden; made before the clue labels, the lit strip lies under them.
-    explicit HintView(QWidget* window);
+    // `gone` is called as what it showed goes, for the window's own signs of the hint.
+    HintView(QWidget* window, std::function<void()> gone);
 
     void showLine(LineId line);
     // The cells of `line` that the step fills and those it leaves blank, each stretch of them in one ring.
@@ -45,6 +47,7 @@ private:
     void ringStretches(LineId line, LineCells cells);
 
     QWidget* window_;
+    std::function<void()> gone_;
     ui::Band* clueStrip_;
     std::array<ui::Outline*, kMostRings> rings_{};
     int ringsShown_ = 0;
