@@ -12,9 +12,13 @@
 #include "bench/game/FullGame.h"
 #include "bench/startup/FirstPaintChecks.h"
 #include "bench/startup/FirstPaintWatch.h"
+#include "bench/startup/PrintRuns.h"
 
 namespace korv::bench {
 namespace {
+
+// As wide as the longest label of the runs this program prints.
+constexpr int kRunsLabelWidth = 30;
 
 namespace fs = std::filesystem;
 
@@ -61,12 +65,6 @@ bool Launch(const std::string& game, const Folders& folders, const std::string* 
     return true;
 }
 
-void PrintRuns(const char* what, const std::vector<double>& values) {
-    std::printf("  %-30s", what);
-    for (double value : values) std::printf(" %.1f", value);
-    std::printf("\n");
-}
-
 }  // namespace
 }  // namespace korv::bench
 
@@ -109,8 +107,8 @@ int main(int argc, char** argv) {
 
     std::printf("first paint, %d launches each, interleaved; a kept game of %zu history steps (%zu bytes) or none\n",
                 runs, saved.steps.size(), keptText.size());
-    PrintRuns("kept game ms:", keptRuns);
-    PrintRuns("nothing kept ms:", noneRuns);
+    PrintRuns("kept game ms:", keptRuns, kRunsLabelWidth);
+    PrintRuns("nothing kept ms:", noneRuns, kRunsLabelWidth);
     const double ratio = Median(keptRuns) / Median(noneRuns);
     std::printf("first paint, kept game         game %9.1f ms  nothing kept %9.1f ms  ratio %.3f  target <= %.2f  %s\n",
                 Median(keptRuns), Median(noneRuns), ratio, kTarget, ratio <= kTarget ? "met" : "MISSED");

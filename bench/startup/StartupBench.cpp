@@ -12,11 +12,15 @@
 #include "bench/Median.h"
 #include "bench/startup/FirstPaintChecks.h"
 #include "bench/startup/FirstPaintWatch.h"
+#include "bench/startup/PrintRuns.h"
 #include "bench/startup/PeerPaintChecks.h"
 #include "bench/startup/PeerSessionBus.h"
 
 namespace korv::bench {
 namespace {
+
+// As wide as the longest label of the runs this program prints.
+constexpr int kRunsLabelWidth = 28;
 
 // Long enough for the audio device to have opened and the cues to be converted.
 constexpr int kSettleMs = 600;
@@ -94,12 +98,6 @@ bool LaunchPeer(const Peer& peer, const PeerHome& home, Series* into) {
     std::vector<std::string> changes = home.environment();
     changes.push_back(bus.environmentEntry());
     return Launch(peer.program, peer.painted, into, changes);
-}
-
-void PrintRuns(const std::string& what, const std::vector<double>& values) {
-    std::printf("  %-28s", what.c_str());
-    for (double value : values) std::printf(" %.1f", value);
-    std::printf("\n");
 }
 
 void PrintFigure(const char* name, const char* unit, const std::vector<double>& game,
@@ -198,18 +196,18 @@ int main(int argc, char** argv) {
     }
 
     std::printf("start-up, %d launches each, interleaved; medians\n", runs);
-    PrintRuns("game first paint ms:", gameRuns.firstPaintMs);
-    PrintRuns("baseline first paint ms:", baselineRuns.firstPaintMs);
-    PrintRuns("game peak KiB:", gameRuns.peakKiB);
-    PrintRuns("baseline peak KiB:", baselineRuns.peakKiB);
+    PrintRuns("game first paint ms:", gameRuns.firstPaintMs, kRunsLabelWidth);
+    PrintRuns("baseline first paint ms:", baselineRuns.firstPaintMs, kRunsLabelWidth);
+    PrintRuns("game peak KiB:", gameRuns.peakKiB, kRunsLabelWidth);
+    PrintRuns("baseline peak KiB:", baselineRuns.peakKiB, kRunsLabelWidth);
     if (!other.empty()) {
         std::printf("  other build: %s\n", other.c_str());
-        PrintRuns("other build first paint ms:", otherRuns.firstPaintMs);
-        PrintRuns("other build peak KiB:", otherRuns.peakKiB);
+        PrintRuns("other build first paint ms:", otherRuns.firstPaintMs, kRunsLabelWidth);
+        PrintRuns("other build peak KiB:", otherRuns.peakKiB, kRunsLabelWidth);
     }
     for (std::size_t i = 0; i < std::size(kPeers); ++i) {
-        PrintRuns(std::string(kPeers[i].name) + " first paint ms:", peerRuns[i].firstPaintMs);
-        PrintRuns(std::string(kPeers[i].name) + " peak KiB:", peerRuns[i].peakKiB);
+        PrintRuns(std::string(kPeers[i].name) + " first paint ms:", peerRuns[i].firstPaintMs, kRunsLabelWidth);
+        PrintRuns(std::string(kPeers[i].name) + " peak KiB:", peerRuns[i].peakKiB, kRunsLabelWidth);
     }
     PrintFigure("start-up to first paint", "ms ", gameRuns.firstPaintMs, baselineRuns.firstPaintMs, 1.25);
     PrintFigure("peak resident memory", "KiB", gameRuns.peakKiB, baselineRuns.peakKiB, 1.15);

@@ -12,9 +12,13 @@
 #include "bench/Median.h"
 #include "bench/startup/FirstPaintChecks.h"
 #include "bench/startup/FirstPaintWatch.h"
+#include "bench/startup/PrintRuns.h"
 
 namespace korv::bench {
 namespace {
+
+// As wide as the longest label of the runs this program prints.
+constexpr int kRunsLabelWidth = 34;
 
 // As for the start-up figures: the audio device open and the start's work done before anything is timed.
 constexpr int kSettleMs = 600;
@@ -116,12 +120,6 @@ bool Round(const std::string& game, const std::string& baseline, Series* into) {
     return BaselineSteps(baseline, into) && GameSteps(game, into) && GameAtZoomFour(game, into);
 }
 
-void PrintRuns(const char* what, const std::vector<double>& values) {
-    std::printf("  %-34s", what);
-    for (double value : values) std::printf(" %.1f", value);
-    std::printf("\n");
-}
-
 }  // namespace
 }  // namespace korv::bench
 
@@ -147,13 +145,13 @@ int main(int argc, char** argv) {
     char label[64];
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
         std::snprintf(label, sizeof label, "game %d->%d ms:", kSteps[i].from, kSteps[i].to);
-        PrintRuns(label, series.gameSteps[i]);
+        PrintRuns(label, series.gameSteps[i], kRunsLabelWidth);
         std::snprintf(label, sizeof label, "baseline %d->%d ms:", kSteps[i].from, kSteps[i].to);
-        PrintRuns(label, series.baselineSteps[i]);
+        PrintRuns(label, series.baselineSteps[i], kRunsLabelWidth);
     }
-    PrintRuns("game peak KiB, zoom 1:", series.peakZoomOneKiB);
-    PrintRuns("game peak KiB, --zoom 4:", series.peakZoomFourKiB);
-    PrintRuns("game first paint ms, --zoom 4:", series.firstPaintZoomFourMs);
+    PrintRuns("game peak KiB, zoom 1:", series.peakZoomOneKiB, kRunsLabelWidth);
+    PrintRuns("game peak KiB, --zoom 4:", series.peakZoomFourKiB, kRunsLabelWidth);
+    PrintRuns("game first paint ms, --zoom 4:", series.firstPaintZoomFourMs, kRunsLabelWidth);
     std::printf("  grabs turned down during the steps: game %d, baseline %d (of %d steps each)\n",
                 series.gameGrabsNotPassed, series.baselineGrabsNotPassed, runs * static_cast<int>(kSteps.size()));
     for (std::size_t i = 0; i < kSteps.size(); ++i) {
