@@ -64,10 +64,8 @@ std::optional<Grade> FamilyGrade(PictureFamily family) {
 bool NamesPicture(std::string_view title) {
     for (const std::string_view builtIn : kPuzzleTitles)
         if (title == builtIn) return true;
-    const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
-    if (!numbered) return false;
-    const std::optional<Grade> grade = FamilyGrade(numbered->family);
-    return !grade || GradedNumberKnown(*grade, numbered->number);
+    // Every number the title rule reads names a picture, of every family.
+    return ReadNumberedTitle(title).has_value();
 }
 
 std::optional<BuiltInPicture> PictureOfTitle(std::string_view title) {
@@ -82,8 +80,7 @@ std::optional<BuiltInPicture> PictureOfTitle(std::string_view title) {
 
 std::optional<Grade> GradeOfTitle(std::string_view title) {
     const std::optional<NumberedTitle> numbered = ReadNumberedTitle(title);
-    if (numbered && numbered->family != PictureFamily::Random)
-        return NamesPicture(title) ? FamilyGrade(numbered->family) : std::nullopt;
+    if (numbered && numbered->family != PictureFamily::Random) return FamilyGrade(numbered->family);
     const std::optional<BuiltInPicture> picture = PictureOfTitle(title);
     if (!picture) return std::nullopt;
     return GradeOf(GameCluesOf(*picture));

@@ -62,10 +62,8 @@ int FirstGradedAttempt(Grade grade, int number) {
         if (IsGradedPicture(GradedCandidate(grade, number, attempt), grade)) return attempt;
 }
 
-bool GradedNumberKnown(Grade, int number) { return number >= kFirstPictureNumber && number <= kLastPictureNumber; }
-
 std::optional<BuiltInPicture> GradedPicture(Grade grade, int number) {
-    if (!GradedNumberKnown(grade, number)) return std::nullopt;
+    if (number < kFirstPictureNumber || number > kLastPictureNumber) return std::nullopt;
     const auto inTable = static_cast<std::size_t>(number - kFirstPictureNumber);
     if (grade != Grade::Expert || inTable >= ExpertAttempts().size())
         return GradedCandidate(grade, number, FirstGradedAttempt(grade, number));

@@ -28,9 +28,6 @@ int FirstGradedAttempt(Grade grade, int number);
 // The first graded attempt of expert numbers 1 .. size(), by number.
 std::span<const std::uint16_t> ExpertAttempts();
 
-// Whether a grade's number names a picture: every number of kFirstPictureNumber .. kLastPictureNumber.
-bool GradedNumberKnown(Grade grade, int number);
-
 // The picture of a grade's number, or nothing beyond the range; an expert number beyond the table takes the
 // search. Allocates nothing.
 std::optional<BuiltInPicture> GradedPicture(Grade grade, int number);
