@@ -237,10 +237,8 @@ Tpuzzlemain::Tpuzzlemain() {
     hintView_ = new HintView(this, [this] {
         if (!wrongMarkShown_) return;
         wrongMarkShown_ = false;
-        cursorOutline->setColour(QColor(kOutlineColour));
-        // Still blinking, the outline is at the wrong mark, the cursor's cell: it ends shown, as a blink does.
-        if (blinkTicksLeft_ == 0) return;
         blinkTicksLeft_ = 0;
+        cursorOutline->setColour(QColor(kOutlineColour));
         cursorOutline->show();
     });
     // About a second of blinking: the outline hides and shows again at every tick, and stays shown at the end.
