@@ -13,7 +13,6 @@ public:
 
     // Repaints only when the colour differs from the one shown.
     void setColour(QColor colour);
-    QColor colour() const { return colour_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,8 @@
 // The hint's marks: a strip behind the clue, rings round stretches of cells, and the toolkit's tool tip.
 #include "windows/HintView.h"
 
-#include <utility>
-
 #include <QApplication>
 #include <QEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QToolTip>
 
@@ -39,25 +36,9 @@ bool IsInput(const QEvent* event) {
     }
 }
 
-// The toolkit's own, as it was before the hint first changed it.
-const QFont& ToolTipFont() {
-    static const QFont face = QToolTip::font();
-    return face;
-}
-
-// A point size grows as a pixel size does: the toolkit's tip face is given in points.
-QFont GrownWithZoom(QFont face) {
-    if (face.pixelSize() > 0)
-        face.setPixelSize(face.pixelSize() * ui::Zoom());
-    else
-        face.setPointSizeF(face.pointSizeF() * ui::Zoom());
-    return face;
-}
-
 }  // namespace
 
-HintView::HintView(QWidget* window, std::function<void()> gone)
-    : QObject(window), window_(window), gone_(std::move(gone)) {
+HintView::HintView(QWidget* window) : QObject(window), window_(window) {
     clueStrip_ = new ui::Band(window, QColor::fromRgba(kHintStripColour));
     for (ui::Outline*& ring : rings_) ring = new ui::Outline(window, QColor(kHintRingColour));
     qApp->installEventFilter(this);
@@ -92,8 +73,6 @@ void HintView::ringStretches(LineId line, LineCells cells) {
 
 void HintView::showSentence(LineId line, const QString& sentence) {
     const QRect clue = ClueStrip(line.family, line.index);
-    // The words grow with the zoom, as every text of the game does; other tips keep the toolkit's size.
-    QToolTip::setFont(GrownWithZoom(ToolTipFont()));
     // The toolkit puts its tip a little below and right of the place it is given.
     QToolTip::showText(window_->mapToGlobal(ui::Zoomed(clue.bottomLeft())), sentence, window_, QRect(),
                        kSentenceShowMilliseconds);
@@ -107,12 +86,8 @@ void HintView::hide() {
     clueStrip_->hide();
     for (int i = 0; i < ringsShown_; ++i) rings_[static_cast<std::size_t>(i)]->hide();
     ringsShown_ = 0;
-    if (sentenceShown_) {
-        QToolTip::hideText();
-        QToolTip::setFont(ToolTipFont());
-    }
+    if (sentenceShown_) QToolTip::hideText();
     sentenceShown_ = false;
-    gone_();
 }
 
 bool HintView::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 
 #include <QObject>
 #include <QString>
@@ -22,8 +21,7 @@ namespace korv {
 class HintView : public QObject {
 public:
     // Its controls are the window's, made hidden; made before the clue labels, the lit strip lies under them.
-    // `gone` is called as what it showed goes, for the window's own signs of the hint.
-    HintView(QWidget* window, std::function<void()> gone);
+    explicit HintView(QWidget* window);
 
     void showLine(LineId line);
     // The cells of `line` that the step fills and those it leaves blank, each stretch of them in one ring.
@@ -47,7 +45,6 @@ private:
     void ringStretches(LineId line, LineCells cells);
 
     QWidget* window_;
-    std::function<void()> gone_;
     ui::Band* clueStrip_;
     std::array<ui::Outline*, kMostRings> rings_{};
     int ringsShown_ = 0;

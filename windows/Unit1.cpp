@@ -233,14 +233,7 @@ Tpuzzlemain::Tpuzzlemain() {
     // Under the clue labels, which are made after them.
     rowClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
     columnClueBand = new ui::Band(this, QColor::fromRgba(kClueBandColour));
-    // A wrong mark's orange outline is the hint's too, and goes with the rest of it at the next input.
-    hintView_ = new HintView(this, [this] {
-        if (!wrongMarkShown_) return;
-        wrongMarkShown_ = false;
-        blinkTicksLeft_ = 0;
-        cursorOutline->setColour(QColor(kOutlineColour));
-        cursorOutline->show();
-    });
+    hintView_ = new HintView(this);
     // About a second of blinking: the outline hides and shows again at every tick, and stays shown at the end.
     hintBlink_ = new ui::Timer(this, std::chrono::milliseconds(125), [this] {
         if (blinkTicksLeft_ == 0) return;
@@ -561,7 +554,6 @@ void Tpuzzlemain::ShowHint() {
             PlaceCursor(hint->wrongCell);
             ShowOutline(hint->wrongCell);
             cursorOutline->setColour(QColor(kErrorColour));
-            wrongMarkShown_ = true;
             blinkTicksLeft_ = kHintBlinkTicks;
             break;
         // The cell's new mark is all a reader hears, as after any press of the cursor's cell.

@@ -169,8 +169,6 @@ private:
     HintLesson hintLesson_;
     HintView* hintView_;
     ui::Timer* hintBlink_;
-    // The cursor's outline shows a wrong mark in the error colour.
-    bool wrongMarkShown_ = false;
     // The artwork's right edge, one pixel wide, at the game's pixels.
     QImage edgeStrip_;
     // Wheel turns with Ctrl not yet a whole notch.

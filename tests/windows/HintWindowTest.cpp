@@ -11,8 +11,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QColor>
-#include <QFont>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -207,32 +205,6 @@ TEST_F(Hints, AWrongMarkComesFirstWithItsSentenceAndASecondHTakesItBack) {
     EXPECT_EQ(HintsUsed(), hints + 2);
 }
 
-// The orange outline is the hint's, and goes with its sentence at the next input, whatever that input does.
-TEST_F(Hints, AWrongMarksErrorOutlineGoesAtTheNextInput) {
-    ShowMain();
-    Key(Qt::Key_Right);
-    const QColor cursorColour = puzzlemain->cursorOutline->colour();
-    Cell blank{0, 5};
-    while (InPicture(blank)) ++blank.column;
-    for (const auto& [what, input] : std::vector<std::pair<const char*, std::function<void()>>>{
-             {"an undo of the wrong mark", [this] { Key(Qt::Key_Z, Qt::ControlModifier); }},
-             {"a new picture", [this] { Key(Qt::Key_N, Qt::ControlModifier); }},
-         }) {
-        SCOPED_TRACE(what);
-        Press(Qt::LeftButton, CellCentre(blank.column, blank.row));
-        Key(Qt::Key_H);
-        ASSERT_TRUE(ShownSentence().endsWith(QStringLiteral(" is wrong."))) << ShownSentence().toStdString();
-        EXPECT_NE(puzzlemain->cursorOutline->colour(), cursorColour);
-        input();
-        EXPECT_EQ(puzzlemain->cursorOutline->colour(), cursorColour);
-        EXPECT_TRUE(puzzlemain->cursorOutline->isVisible());
-        EXPECT_TRUE(QTest::qWaitFor([] { return ShownSentence().isEmpty(); }, kWaitBoundMs)) << "gone at the input";
-        // Another cell, so that the next press is no double click.
-        do ++blank.column;
-        while (InPicture(blank));
-    }
-}
-
 TEST_F(Hints, TheSentenceStandsBelowTheLinesClueAtEveryZoomUntilTheNextInput) {
     // The toolkit's tip by its object name; its place, a little below and right of the clue's corner.
     const auto tip = [] {
@@ -251,8 +223,6 @@ TEST_F(Hints, TheSentenceStandsBelowTheLinesClueAtEveryZoomUntilTheNextInput) {
          }},
     };
     ShowMain();
-    const QFont toolkitTip = QToolTip::font();
-    const auto sizeOf = [](const QFont& face) { return face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF(); };
     for (const int zoom : {1, 3})
         for (const auto& [what, input] : inputs) {
             SCOPED_TRACE(std::string(what) + " at zoom " + std::to_string(zoom));
@@ -262,7 +232,6 @@ TEST_F(Hints, TheSentenceStandsBelowTheLinesClueAtEveryZoomUntilTheNextInput) {
             for (int press = 0; press < 3 && !ShownSentence().startsWith(QStringLiteral("Look at ")); ++press)
                 Key(Qt::Key_H);
             ASSERT_NE(tip(), nullptr);
-            EXPECT_DOUBLE_EQ(sizeOf(tip()->font()), zoom * sizeOf(toolkitTip)) << "the words grow with the zoom";
             const std::string line = LitLine();
             ASSERT_NE(line, "none");
             const bool row = line.starts_with("row");
@@ -280,7 +249,6 @@ TEST_F(Hints, TheSentenceStandsBelowTheLinesClueAtEveryZoomUntilTheNextInput) {
             input();
             EXPECT_TRUE(QTest::qWaitFor([&] { return tip() == nullptr; }, kWaitBoundMs)) << "gone at the input";
             EXPECT_EQ(LitLine(), "none");
-            EXPECT_EQ(QToolTip::font(), toolkitTip) << "other tips keep the toolkit's face";
         }
 }
 
